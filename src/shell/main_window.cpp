@@ -1,0 +1,394 @@
+#include "shell/main_window.h"
+
+#include "app/version.h"
+#include "shell/dashboard.h"
+#include "store/catalogue_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWidget* parent)
+    : QMainWindow(parent), workspace_(workspace), base_(base) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Tavorin"));
+    resize(1200, 800);
+
+    alertTimer_.setInterval(500);
+    alertTimer_.setSingleShot(true);
+    connect(&alertTimer_, &QTimer::timeout, this, &MainWindow::alertsDue);
+
+    auto* central = new QWidget;
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+
+    content_ = new QStackedWidget;
+    buildDashboard();
+    dockArea_ = new QStackedWidget;
+    dockArea_->setObjectName(QStringLiteral("dockArea"));
+    content_->addWidget(dashboard_);
+    content_->addWidget(dockArea_);
+    columns->addWidget(content_, 1);
+
+    buildSideMenu();
+    columns->addWidget(sideMenu_);
+
+    // The strip that opens and closes the side menu stays reachable while a screen is docked.
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("rightStrip"));
+    auto* stripLayout = new QVBoxLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->setSpacing(0);
+    auto* caption = new VerticalCaption;
+    caption->setObjectName(QStringLiteral("otherOptions"));
+    caption->setText(tr("Autres Options"));
+    auto* openButton = new QToolButton;
+    openButton->setObjectName(QStringLiteral("openSideMenu"));
+    openButton->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    openButton->setToolTip(tr("Autres Options"));
+    auto* closeButton = new QToolButton;
+    closeButton->setObjectName(QStringLiteral("closeSideMenu"));
+    closeButton->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    openSideButton_ = openButton;
+    closeSideButton_ = closeButton;
+    stripLayout->addWidget(openButton);
+    stripLayout->addWidget(closeButton);
+    stripLayout->addWidget(caption, 1);
+    columns->addWidget(strip);
+    connect(caption, &QAbstractButton::clicked, this, &MainWindow::toggleSideMenu);
+    connect(openButton, &QAbstractButton::clicked, this, [this] { setSideMenuShown(true); });
+    connect(closeButton, &QAbstractButton::clicked, this, [this] { setSideMenuShown(false); });
+
+    auto* rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addLayout(columns, 1);
+    buildBottomBar();
+    rows->addWidget(bottomBar_);
+    setCentralWidget(central);
+
+    setSideMenuShown(false);
+    showDashboard();
+
+    connect(&base_, &store::Base::opened, this, [this](const QString& fileName) {
+        panels_.at(3)->setText(fileName);
+        armAlerts();
+    });
+    connect(&base_, &store::Base::closed, this, [this] { panels_.at(3)->clear(); });
+
+    // The screens of the main window itself.
+    provide(Screen::Catalogue, {});
+}
+
+MainWindow::~MainWindow() {
+    // Docked screens die with the window: their closing must not touch what is already gone.
+    for (QObject* screen : dockArea_->children())
+        disconnect(screen, nullptr, this, nullptr);
+}
+
+void MainWindow::buildDashboard() {
+    dashboard_ = new Dashboard;
+    const QString clients = tr("Contrats particulier");
+    const QString companies = tr("Contrat de l'entreprise");
+    QStyle* s = style();
+    registerEntry(Screen::ClientFile,
+                  dashboard_->addTile(0, clients, tr("Particulier"), tr("Client particulier"),
+                                      s->standardIcon(QStyle::SP_DirHomeIcon),
+                                      QStringLiteral("tileClientFile")));
+    registerEntry(Screen::ClientContractSearch,
+                  dashboard_->addTile(0, clients, tr("Recherche"), tr("Contrat"),
+                                      s->standardIcon(QStyle::SP_FileDialogContentsView),
+                                      QStringLiteral("tileClientContractSearch")));
+    QAbstractButton* quit =
+        dashboard_->addTile(0, clients, tr("Quitter"), {}, s->standardIcon(QStyle::SP_DialogCloseButton),
+                            QStringLiteral("tileQuit"));
+    connect(quit, &QAbstractButton::clicked, this, &QWidget::close);
+    registerEntry(Screen::Catalogue,
+                  dashboard_->addTile(0, clients, tr("Dossier"), {}, s->standardIcon(QStyle::SP_DirOpenIcon),
+                                      QStringLiteral("tileCatalogue")));
+    registerEntry(Screen::CompanyFile,
+                  dashboard_->addTile(1, companies, tr("Entreprise"), tr("Client Entreprise"),
+                                      s->standardIcon(QStyle::SP_ComputerIcon),
+                                      QStringLiteral("tileCompanyFile")));
+    registerEntry(Screen::CompanyContractSearch,
+                  dashboard_->addTile(1, companies, tr("Recherche"), tr("Contrat"),
+                                      s->standardIcon(QStyle::SP_FileDialogContentsView),
+                                      QStringLiteral("tileCompanyContractSearch")));
+    registerEntry(Screen::Invoices,
+                  dashboard_->addTile(1, companies, tr("Facture"), {}, s->standardIcon(QStyle::SP_FileIcon),
+                                      QStringLiteral("tileInvoices")));
+}
+
+QToolButton* MainWindow::sideMenuButton(Screen screen, const QString& caption, const QIcon& icon) {
+    auto* button = new QToolButton;
+    button->setText(caption);
+    button->setIcon(icon);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setAutoRaise(true);
+    registerEntry(screen, button);
+    return button;
+}
+
+void MainWindow::buildSideMenu() {
+    sideMenu_ = new QWidget;
+    sideMenu_->setObjectName(QStringLiteral("sideMenu"));
+    sideMenu_->setMinimumWidth(260);
+    auto* layout = new QVBoxLayout(sideMenu_);
+    layout->setContentsMargins(4, 8, 4, 8);
+    layout->setSpacing(2);
+    QStyle* s = style();
+    const struct {
+        Screen screen;
+        const char* caption;
+        QStyle::StandardPixmap icon;
+    } entries[] = {
+        {Screen::Agency, QT_TR_NOOP("Information de l'agence"), QStyle::SP_DirHomeIcon},
+        {Screen::Vehicles, QT_TR_NOOP("Information d'une véhicules"), QStyle::SP_DriveHDIcon},
+        {Screen::VehicleExpenses, QT_TR_NOOP("Consommation des véhicules"),
+         QStyle::SP_FileDialogDetailedView},
+        {Screen::Statistics, QT_TR_NOOP("Statistiques"), QStyle::SP_FileDialogInfoView},
+        {Screen::BlankClientFormWithDriver, QT_TR_NOOP("Contrat particulier avec Conducteur"),
+         QStyle::SP_FileIcon},
+        {Screen::BlankClientFormWithoutDriver, QT_TR_NOOP("Contrat particulier sans Conducteur"),
+         QStyle::SP_FileIcon},
+        {Screen::BlankCompanyFormWithDriver, QT_TR_NOOP("Contrat Entreprise avec Conducteur"),
+         QStyle::SP_FileIcon},
+        {Screen::BlankCompanyFormWithoutDriver, QT_TR_NOOP("Contrat Entreprise sans Conducteur"),
+         QStyle::SP_FileIcon},
+        {Screen::ProformaInvoice, QT_TR_NOOP("Facture proforma"), QStyle::SP_FileDialogNewFolder},
+        {Screen::PriceList, QT_TR_NOOP("Le barème de prix"), QStyle::SP_FileDialogListView},
+        {Screen::Restore, QT_TR_NOOP("Restaurer les données"), QStyle::SP_BrowserReload},
+        {Screen::Charges, QT_TR_NOOP("Liste de Charge"), QStyle::SP_DialogSaveButton},
+        {Screen::ContractLists, QT_TR_NOOP("Comptabilité"), QStyle::SP_FileDialogDetailedView},
+    };
+    for (const auto& entry : entries) {
+        QToolButton* button = sideMenuButton(entry.screen, tr(entry.caption), s->standardIcon(entry.icon));
+        button->setObjectName(QStringLiteral("side%1").arg(int(entry.screen)));
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+}
+
+void MainWindow::buildBottomBar() {
+    bottomBar_ = new QWidget;
+    bottomBar_->setObjectName(QStringLiteral("bottomBar"));
+    auto* layout = new QHBoxLayout(bottomBar_);
+    layout->setContentsMargins(4, 2, 4, 2);
+
+    auto* start = new QPushButton(tr("< Démarrer >"));
+    start->setObjectName(QStringLiteral("startButton"));
+    connect(start, &QPushButton::clicked, this, &MainWindow::toggleTileBoard);
+    layout->addWidget(start);
+
+    statusBar_ = new QStatusBar;
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    const int widths[] = {50, 120, 100, 150};
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel;
+        panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+        panel->setMinimumWidth(widths[i]);
+        statusBar_->addWidget(panel);
+        panels_.append(panel);
+    }
+    panels_.at(0)->setText(tr("Version "));
+    panels_.at(1)->setText(QStringLiteral(TAVORIN_VERSION));
+    panels_.at(2)->setText(tr("Dossier Travail"));
+    layout->addWidget(statusBar_, 1);
+
+    auto* language = new QToolButton;
+    language->setObjectName(QStringLiteral("languageButton"));
+    language->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    language->setToolTip(tr("Langue de Tavorin"));
+    registerEntry(Screen::LanguageChoice, language);
+    layout->addWidget(language);
+
+    languageCode_ = new QLabel(QStringLiteral("FR"));
+    languageCode_->setObjectName(QStringLiteral("languageCode"));
+    languageCode_->hide();
+    layout->addWidget(languageCode_);
+}
+
+void MainWindow::registerEntry(Screen screen, QAbstractButton* button) {
+    entryButtons_.insert(screen, button);
+    button->setEnabled(isAvailable(screen));
+    connect(button, &QAbstractButton::clicked, this, [this, screen] { open(screen); });
+}
+
+void MainWindow::provide(Screen screen, ScreenFactory factory) {
+    factories_.insert(screen, std::move(factory));
+    if (QAbstractButton* button = entryButtons_.value(screen))
+        button->setEnabled(true);
+}
+
+bool MainWindow::isAvailable(Screen screen) const {
+    return factories_.contains(screen);
+}
+
+QString MainWindow::languageCode() const {
+    return languageCode_->text();
+}
+
+void MainWindow::setLanguageCode(const QString& code) {
+    languageCode_->setText(code);
+}
+
+bool MainWindow::isDashboardShown() const {
+    return content_->currentWidget() == dashboard_;
+}
+bool MainWindow::isTileBoardShown() const {
+    return !dashboard_->tileBoard()->isHidden();
+}
+bool MainWindow::isSideMenuShown() const {
+    return !sideMenu_->isHidden();
+}
+bool MainWindow::isBottomBarShown() const {
+    return !bottomBar_->isHidden();
+}
+QWidget* MainWindow::dockedScreen() const {
+    return dockArea_->currentWidget();
+}
+QString MainWindow::statusText(int panel) const {
+    return panels_.value(panel) ? panels_.at(panel)->text() : QString();
+}
+
+void MainWindow::armAlerts() {
+    alertTimer_.start();
+}
+
+void MainWindow::toggleTileBoard() {
+    dashboard_->tileBoard()->setVisible(dashboard_->tileBoard()->isHidden());
+}
+
+void MainWindow::toggleSideMenu() {
+    setSideMenuShown(sideMenu_->isHidden());
+}
+
+void MainWindow::setSideMenuShown(bool shown) {
+    sideMenu_->setVisible(shown);
+    openSideButton_->setVisible(!shown);
+    closeSideButton_->setVisible(shown);
+}
+
+void MainWindow::hideRegionsForScreen() {
+    content_->setCurrentWidget(dockArea_);
+    bottomBar_->hide();
+    setSideMenuShown(false);
+}
+
+void MainWindow::showDashboard() {
+    content_->setCurrentWidget(dashboard_);
+    bottomBar_->show();
+}
+
+void MainWindow::removeDockedScreens() {
+    while (QWidget* screen = dockArea_->currentWidget()) {
+        dockArea_->removeWidget(screen);
+        if (!screen->close())
+            screen->deleteLater(); // it is taken out all the same
+    }
+}
+
+void MainWindow::screenHasClosed(Screen screen) {
+    const NavigationRule& rule = ruleFor(screen);
+    if (rule.hidesRegions)
+        showDashboard();
+    if (rule.armsAlertsOnClose)
+        armAlerts();
+    emit screenClosed(screen);
+}
+
+void MainWindow::open(Screen screen) {
+    if (screen == Screen::Catalogue) {
+        openCatalogue();
+        return;
+    }
+    const ScreenFactory factory = factories_.value(screen);
+    if (!factory)
+        return;
+    const NavigationRule& rule = ruleFor(screen);
+    if (rule.removesDocked)
+        removeDockedScreens();
+    if (rule.reenablesSideMenu)
+        sideMenu_->setEnabled(true);
+    if (rule.hidesRegions)
+        hideRegionsForScreen();
+
+    QWidget* window = factory(this);
+    if (!window) { // a report that could not be prepared has said why already
+        if (rule.hidesRegions)
+            showDashboard();
+        return;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setLayoutDirection(layoutDirection());
+
+    if (rule.opening == Opening::Docked) {
+        window->setParent(dockArea_);
+        window->setWindowFlags(Qt::Widget);
+        connect(window, &QObject::destroyed, this, [this, screen] { screenHasClosed(screen); });
+        dockArea_->addWidget(window);
+        dockArea_->setCurrentWidget(window);
+        window->show();
+        window->setFocus();
+        return;
+    }
+
+    // Modal screens and previews: the main window waits until they are closed.
+    QPointer<QWidget> guard(window);
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+    } else {
+        window->setWindowFlag(Qt::Window);
+        window->setWindowModality(Qt::ApplicationModal);
+        QEventLoop loop;
+        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        window->show();
+        loop.exec();
+    }
+    if (guard) {
+        guard->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete guard;
+    }
+    screenHasClosed(screen);
+}
+
+void MainWindow::openCatalogue() {
+    store::CatalogueDialog catalogue(workspace_, base_, !base_.isOpen(), this);
+    catalogue.setLayoutDirection(layoutDirection());
+    if (catalogue.exec() == store::CatalogueDialog::QuitProgram)
+        QCoreApplication::exit(0); // at once: the program ends without its closing steps
+}
+
+bool MainWindow::chooseBaseAtStart() {
+    store::CatalogueDialog catalogue(workspace_, base_, true, this);
+    catalogue.setLayoutDirection(layoutDirection());
+    return catalogue.exec() == QDialog::Accepted && base_.isOpen();
+}
+
+void MainWindow::bringForward() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    removeDockedScreens();
+    event->accept();
+}
+
+} // namespace shell

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shell/navigation.h"
+#include "store/base.h"
+#include "store/workspace.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QStackedWidget;
+class QStatusBar;
+class QToolButton;
+
+namespace shell {
+
+class Dashboard;
+
+// The main window: dashboard, tile board, side menu, docking area and bottom bar, and the one rule by which
+// every screen is opened and its closing gives the dashboard back.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Makes the window of a screen. Docked screens are plain widgets; modal ones are dialogs.
+    using ScreenFactory = std::function<QWidget*(QWidget* parent)>;
+
+    MainWindow(const store::Workspace& workspace, store::Base& base, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Offers a screen: its entries become enabled. Entries of screens nobody provides stay disabled.
+    void provide(Screen screen, ScreenFactory factory);
+    bool isAvailable(Screen screen) const;
+    QAbstractButton* entryButton(Screen screen) const { return entryButtons_.value(screen); }
+
+    // Shows the catalogue until a base is open; false when the user ended the program there.
+    bool chooseBaseAtStart();
+
+    QString languageCode() const;
+    void setLanguageCode(const QString& code);
+    const store::Workspace& workspace() const { return workspace_; }
+    store::Base& base() const { return base_; }
+
+    bool isDashboardShown() const;
+    bool isTileBoardShown() const;
+    bool isSideMenuShown() const;
+    bool isBottomBarShown() const;
+    QWidget* dockedScreen() const;
+    QString statusText(int panel) const;
+
+    // The alert board is refreshed once, half a second after the last arming.
+    void armAlerts();
+    bool alertsArmed() const { return alertTimer_.isActive(); }
+
+public slots:
+    void open(shell::Screen screen);
+    void toggleTileBoard();
+    void toggleSideMenu();
+    void setSideMenuShown(bool shown);
+    // Brings the window to the front, as a second start of the program asks.
+    void bringForward();
+
+signals:
+    void alertsDue();
+    // A screen opened through open() has closed (after the main window's regions came back).
+    void screenClosed(shell::Screen screen);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildDashboard();
+    void buildSideMenu();
+    void buildBottomBar();
+    QToolButton* sideMenuButton(Screen screen, const QString& caption, const QIcon& icon);
+    void registerEntry(Screen screen, QAbstractButton* button);
+    void hideRegionsForScreen();
+    void showDashboard();
+    void screenHasClosed(Screen screen);
+    void removeDockedScreens();
+    void openCatalogue();
+
+    const store::Workspace& workspace_;
+    store::Base& base_;
+    QHash<Screen, ScreenFactory> factories_;
+    QHash<Screen, QAbstractButton*> entryButtons_;
+
+    QStackedWidget* content_ = nullptr; // the dashboard, or the docking area
+    Dashboard* dashboard_ = nullptr;
+    QStackedWidget* dockArea_ = nullptr;
+    QWidget* sideMenu_ = nullptr;
+    QAbstractButton* openSideButton_ = nullptr;
+    QAbstractButton* closeSideButton_ = nullptr;
+    QWidget* bottomBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QList<QLabel*> panels_;
+    QLabel* languageCode_ = nullptr;
+    QTimer alertTimer_;
+};
+
+} // namespace shell

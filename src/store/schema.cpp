@@ -1,0 +1,99 @@
+#include "store/schema.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace store::schema {
+
+namespace {
+
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(store::schema)
+};
+
+// The statements without their comments, one per element.
+QStringList statements() {
+    QStringList lines;
+    for (const QString& line : sql().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            lines << line;
+    }
+    QStringList result;
+    for (const QString& statement : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        if (!statement.trimmed().isEmpty())
+            result << statement.trimmed();
+    }
+    return result;
+}
+
+} // namespace
+
+QString sql() {
+    QFile file(QStringLiteral(":/store/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The schema is missing from the program's resources");
+    return QString::fromUtf8(file.readAll());
+}
+
+int version() {
+    static const QRegularExpression pragma(QStringLiteral("PRAGMA\\s+user_version\\s*=\\s*(\\d+)"));
+    return pragma.match(sql()).captured(1).toInt();
+}
+
+QStringList tableNames() {
+    static const QRegularExpression create(QStringLiteral("CREATE TABLE (\\w+)"));
+    QStringList names;
+    for (auto it = create.globalMatch(sql()); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+QString createEmptyBase(const QString& path) {
+    if (QFileInfo::exists(path))
+        return Tr::tr("Le fichier %1 existe déjà.").arg(QFileInfo(path).fileName());
+
+    // Built beside the target under a temporary name, then renamed, so that no half-built base is ever left.
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    QString problem;
+    {
+        const QString connection =
+            QStringLiteral("schema-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(partial);
+            if (!db.open()) {
+                problem = db.lastError().text();
+            } else {
+                QSqlQuery query(db);
+                db.transaction();
+                for (const QString& statement : statements()) {
+                    if (!query.exec(statement)) {
+                        problem = query.lastError().text();
+                        break;
+                    }
+                }
+                if (problem.isEmpty() && !db.commit())
+                    problem = db.lastError().text();
+                query.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    if (problem.isEmpty() && !QFile::rename(partial, path))
+        problem = Tr::tr("Impossible d'écrire %1.").arg(path);
+    if (!problem.isEmpty()) {
+        QFile::remove(partial);
+        return Tr::tr("La base vide n'a pas pu être créée : %1").arg(problem);
+    }
+    return {};
+}
+
+} // namespace store::schema

@@ -1,0 +1,61 @@
+#include "widgets/message_box_prompter.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace widgets {
+
+namespace {
+
+QMessageBox::StandardButton toStandard(Prompter::Button button) {
+    switch (button) {
+    case Prompter::Button::Ok:
+        return QMessageBox::Ok;
+    case Prompter::Button::Cancel:
+        return QMessageBox::Cancel;
+    case Prompter::Button::Yes:
+        return QMessageBox::Yes;
+    case Prompter::Button::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
+Prompter::Button MessageBoxPrompter::question(QWidget* parent, const QString& title, const QString& text,
+                                              const QList<Button>& buttons) {
+    QMessageBox::StandardButtons standard;
+    for (Button button : buttons)
+        standard |= toStandard(button);
+    const auto answer = QMessageBox::question(parent, title, text, standard);
+    for (Button button : buttons) {
+        if (toStandard(button) == answer)
+            return button;
+    }
+    // Escape or the frame's close button: the most cautious answer offered.
+    return buttons.contains(Button::Cancel) ? Button::Cancel : Button::No;
+}
+
+void MessageBoxPrompter::information(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text);
+}
+
+void MessageBoxPrompter::warning(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+}
+
+void MessageBoxPrompter::error(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::critical(parent, title, text);
+}
+
+std::optional<QString> MessageBoxPrompter::askText(QWidget* parent, const QString& title,
+                                                   const QString& label, const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace widgets

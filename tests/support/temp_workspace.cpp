@@ -1,0 +1,34 @@
+#include "support/temp_workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace testing {
+
+TempWorkspace::TempWorkspace() : workspace_(dir_.path()) {
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir().mkpath(workspace_.dataFolder()));
+    QVERIFY(QFile::copy(QStringLiteral(TAVORIN_TEMPLATE_BASE), workspace_.templateBase()));
+    QFile language(workspace_.languageFile());
+    QVERIFY(language.open(QIODevice::WriteOnly));
+    language.write("FR\n");
+}
+
+QString TempWorkspace::addBase(const QString& name) const {
+    const QString path = workspace_.basePath(name);
+    if (!QFile::copy(workspace_.templateBase(), path))
+        qFatal("cannot copy the template base");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+QString TempWorkspace::addFile(const QString& fileName, const QByteArray& bytes) const {
+    const QString path = workspace_.dataFolder() + QLatin1Char('/') + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a test file");
+    return path;
+}
+
+} // namespace testing
