@@ -118,8 +118,8 @@ void CatalogueDialog::refresh(const QString& selectName) {
             item->setToolTip(tr("Base ouverte"));
         }
     }
-    if (!selectName.isEmpty())
-        select(selectName);
+    if (!selectName.isEmpty() && select(selectName))
+        list_->setFocus(); // Enter now opens what was just made
     updateButtons();
 }
 
