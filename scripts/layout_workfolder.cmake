@@ -1,5 +1,21 @@
-# Lays out the parts of the working folder that the user may edit: created when missing, never overwritten.
+# Lays out the working folder of the build. What the user may edit (LAN.DLL, the report templates) is created
+# when missing and never overwritten; the compiled translations are always refreshed.
 file(MAKE_DIRECTORY ${WORKDIR}/data)
 if(NOT EXISTS ${WORKDIR}/LAN.DLL)
     file(WRITE ${WORKDIR}/LAN.DLL "FR\n")
 endif()
+foreach(folder etat_fr etat_Ar)
+    file(MAKE_DIRECTORY ${WORKDIR}/${folder})
+    file(GLOB templates ${SOURCE}/resources/${folder}/*.html)
+    foreach(template ${templates})
+        get_filename_component(name ${template} NAME)
+        if(NOT EXISTS ${WORKDIR}/${folder}/${name})
+            file(COPY ${template} DESTINATION ${WORKDIR}/${folder})
+        endif()
+    endforeach()
+endforeach()
+foreach(translation ${TRANSLATIONS})
+    if(EXISTS ${translation})
+        file(COPY ${translation} DESTINATION ${WORKDIR})
+    endif()
+endforeach()

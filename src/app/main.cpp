@@ -1,4 +1,6 @@
 #include "app/version.h"
+#include "shell/interface_language.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
@@ -45,6 +47,14 @@ int main(int argc, char** argv) {
     if (!instance.claim())
         return 0; // the running program has been brought forward
 
+    // The language applies to everything that follows, the messages included.
+    const shell::language::Reading language = shell::language::read(workspace.languageFile());
+    if (!language.problem.isEmpty())
+        widgets::prompter().warning(nullptr, QString(), language.problem);
+    const QString languageCode = language.problem.isEmpty() ? language.line : shell::language::french;
+    if (const QString problem = shell::applyInterfaceLanguage(workspace, languageCode); !problem.isEmpty())
+        widgets::prompter().warning(nullptr, QString(), problem);
+
     if (!options.isSet(noSplash))
         shell::showSplash(2000);
 
@@ -58,6 +68,7 @@ int main(int argc, char** argv) {
 
     store::Base base;
     shell::MainWindow window(workspace, base);
+    window.setLanguageCode(languageCode);
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      &shell::MainWindow::bringForward);
     window.showMaximized();

@@ -1,8 +1,12 @@
 #include "shell/main_window.h"
 
 #include "app/version.h"
+#include "reports/preview_dialog.h"
+#include "shell/blank_forms.h"
 #include "shell/dashboard.h"
+#include "shell/language_dialog.h"
 #include "store/catalogue_dialog.h"
+#include "widgets/prompter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,6 +94,26 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
 
     // The screens of the main window itself.
     provide(Screen::Catalogue, {});
+    provide(Screen::LanguageChoice, [this](QWidget* parent) {
+        auto* dialog = new LanguageDialog(workspace_.languageFile(), parent);
+        connect(dialog, &LanguageDialog::programMustEnd, this, [] { QCoreApplication::exit(0); });
+        return dialog;
+    });
+    for (Screen form : {Screen::BlankClientFormWithDriver, Screen::BlankClientFormWithoutDriver,
+                        Screen::BlankCompanyFormWithDriver, Screen::BlankCompanyFormWithoutDriver}) {
+        provide(form, [this, form](QWidget* parent) -> QWidget* {
+            return preview(*blankContractForm(form, base_.database()), parent);
+        });
+    }
+}
+
+QWidget* MainWindow::preview(const reports::Report& report, QWidget* parent) {
+    reports::Prepared prepared = reports::Engine(workspace_, languageCode()).prepare(report);
+    if (!prepared.document) {
+        widgets::prompter().error(this, QString(), prepared.problem);
+        return nullptr;
+    }
+    return new reports::PreviewDialog(std::move(prepared.document), report.templateName, parent);
 }
 
 MainWindow::~MainWindow() {

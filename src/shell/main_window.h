@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/report.h"
 #include "shell/navigation.h"
 #include "store/base.h"
 #include "store/workspace.h"
@@ -37,6 +38,10 @@ public:
     void provide(Screen screen, ScreenFactory factory);
     bool isAvailable(Screen screen) const;
     QAbstractButton* entryButton(Screen screen) const { return entryButtons_.value(screen); }
+
+    // The preview of a report in the interface's language; nullptr, once the user has been told why, when the
+    // report cannot be prepared.
+    QWidget* preview(const reports::Report& report, QWidget* parent);
 
     // Shows the catalogue until a base is open; false when the user ended the program there.
     bool chooseBaseAtStart();

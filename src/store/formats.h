@@ -25,4 +25,11 @@ QDate fromIso(const QString& text);
 // "#,##0.00": 1234567.5 gives "1,234,567.50".
 QString money(double amount);
 
+// A date in a document's own pattern, written the way document layouts traditionally write it: letters in any
+// case, "m" for the month ("yyyy.mm.dd" and "yyyy.MM.DD" are both 2026.03.09), "n" or an "m" after an hour
+// for the minutes ("hh:nn", "hh:mm").
+QString date(const QDateTime& moment, const QString& documentPattern);
+// The same pattern in Qt's notation.
+QString qtPattern(const QString& documentPattern);
+
 } // namespace store::formats

@@ -9,7 +9,7 @@ namespace testing {
 TempWorkspace::TempWorkspace() : workspace_(dir_.path()) {
     QVERIFY(dir_.isValid());
     QVERIFY(QDir().mkpath(workspace_.dataFolder()));
-    QVERIFY(QFile::copy(QStringLiteral(TAVORIN_TEMPLATE_BASE), workspace_.templateBase()));
+    QVERIFY(QFile::copy(QStringLiteral(TAVORIN_BUILD_WORKDIR "/location.NEW"), workspace_.templateBase()));
     QFile language(workspace_.languageFile());
     QVERIFY(language.open(QIODevice::WriteOnly));
     language.write("FR\n");
@@ -21,6 +21,21 @@ QString TempWorkspace::addBase(const QString& name) const {
         qFatal("cannot copy the template base");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+void TempWorkspace::installTranslations() const {
+    for (const char* name : {"tavorin_ar.qm", "qtbase_ar.qm"})
+        QFile::copy(QStringLiteral(TAVORIN_BUILD_WORKDIR "/") + QLatin1String(name),
+                    root() + '/' + QLatin1String(name));
+}
+
+void TempWorkspace::installTemplates() const {
+    for (const QString& folder : {QStringLiteral("etat_fr"), QStringLiteral("etat_Ar")}) {
+        const QDir source(QStringLiteral(TAVORIN_BUILD_WORKDIR "/") + folder);
+        QDir().mkpath(root() + '/' + folder);
+        for (const QString& name : source.entryList({QStringLiteral("*.html")}, QDir::Files))
+            QFile::copy(source.filePath(name), root() + '/' + folder + '/' + name);
+    }
 }
 
 QString TempWorkspace::addFile(const QString& fileName, const QByteArray& bytes) const {

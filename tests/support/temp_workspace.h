@@ -7,6 +7,7 @@
 namespace testing {
 
 // A fresh working folder for one test: data/, the template base built by the build, LAN.DLL in French.
+// TAVORIN_BUILD_WORKDIR is the working folder the build lays out.
 class TempWorkspace {
 public:
     TempWorkspace();
@@ -15,6 +16,9 @@ public:
     QString root() const { return dir_.path(); }
     // A new base data/<name>.tvb copied from the template; returns its path.
     QString addBase(const QString& name) const;
+    // Copies what the build laid out: the compiled translations, the report templates of both languages.
+    void installTranslations() const;
+    void installTemplates() const;
     // Writes `bytes` to data/<fileName>; returns its path.
     QString addFile(const QString& fileName, const QByteArray& bytes) const;
 

@@ -1,0 +1,75 @@
+#include "reports/preview_dialog.h"
+
+#include "widgets/prompter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace reports {
+
+PreviewDialog::PreviewDialog(std::unique_ptr<Document> document, const QString& title, QWidget* parent)
+    : QDialog(parent), document_(std::move(document)) {
+    setObjectName(QStringLiteral("reportPreview"));
+    setWindowTitle(title);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(900, 1000);
+
+    preview_ = new QPrintPreviewWidget(this);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { document_->paint(*printer); });
+
+    auto* tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QStyle* s = style();
+    tools
+        ->addAction(s->standardIcon(QStyle::SP_DialogSaveButton), tr("Imprimer..."), this,
+                    &PreviewDialog::print)
+        ->setObjectName(QStringLiteral("printReport"));
+    tools
+        ->addAction(s->standardIcon(QStyle::SP_DriveFDIcon), tr("Exporter en PDF..."), this,
+                    &PreviewDialog::exportPdf)
+        ->setObjectName(QStringLiteral("exportPdf"));
+    tools->addSeparator();
+    tools->addAction(tr("Zoom +"), preview_, [this] { preview_->zoomIn(); });
+    tools->addAction(tr("Zoom -"), preview_, [this] { preview_->zoomOut(); });
+    tools->addAction(tr("Page entière"), preview_, &QPrintPreviewWidget::fitInView);
+    tools->addAction(tr("Largeur"), preview_, &QPrintPreviewWidget::fitToWidth);
+    tools->addSeparator();
+    tools->addAction(s->standardIcon(QStyle::SP_DialogCloseButton), tr("Fermer"), this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tools);
+    layout->addWidget(preview_, 1);
+}
+
+PreviewDialog::~PreviewDialog() = default;
+
+void PreviewDialog::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(document_->page().layout());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        document_->paint(printer);
+}
+
+void PreviewDialog::exportPdf() {
+    QString path = QFileDialog::getSaveFileName(this, tr("Exporter en PDF"), QDir::homePath(),
+                                                tr("Document PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    if (const QString problem = document_->writePdf(path); !problem.isEmpty())
+        widgets::prompter().error(this, QString(), problem);
+}
+
+} // namespace reports

@@ -1,0 +1,52 @@
+#include "shell/language.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace shell::language {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(shell::language)
+};
+} // namespace
+
+Reading read(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return {{},
+                Tr::tr("Le fichier de langue %1 est introuvable : Tavorin démarre en français.").arg(path)};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{},
+                Tr::tr("Le fichier de langue %1 ne peut pas être lu (%2) : Tavorin démarre en français.")
+                    .arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        text =
+            QString::fromLatin1(bytes); // an old file in a legacy encoding: its code is plain letters anyway
+    if (!text.isEmpty() && text.front() == QChar::ByteOrderMark)
+        text.remove(0, 1);
+    QString line = text.section(QLatin1Char('\n'), 0, 0);
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    if (line.isEmpty())
+        return {{}, Tr::tr("Le fichier de langue %1 est vide : Tavorin démarre en français.").arg(path)};
+    return {line, {}};
+}
+
+QString write(const QString& path, const QString& line) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Tr::tr("Le fichier de langue %1 ne peut pas être écrit : %2").arg(path, file.errorString());
+    file.write(line.toUtf8() + '\n');
+    if (!file.commit())
+        return Tr::tr("Le fichier de langue %1 ne peut pas être écrit : %2").arg(path, file.errorString());
+    return {};
+}
+
+} // namespace shell::language

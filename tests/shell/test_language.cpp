@@ -1,0 +1,160 @@
+// The interface language: read from LAN.DLL, applied to every window, chosen on its screen.
+#include "shell/interface_language.h"
+#include "shell/language.h"
+#include "shell/language_dialog.h"
+#include "shell/main_window.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_workspace.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { shell::applyInterfaceLanguage(store::Workspace("."), "FR"); }
+
+    void languageComesFromTheFirstLine_data() {
+        QTest::addColumn<QByteArray>("file"); // "<none>": no file at all
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<bool>("arabic");
+        QTest::addColumn<QString>("reportFolder");
+        QTest::newRow("FR") << QByteArray("FR\n") << "FR" << false << false << "etat_fr";
+        QTest::newRow("AR") << QByteArray("AR\n") << "AR" << false << true << "etat_Ar";
+        QTest::newRow("AR, Windows line end")
+            << QByteArray("AR\r\nFR\r\n") << "AR" << false << true << "etat_Ar";
+        QTest::newRow("AR, UTF-8 mark") << QByteArray("\xEF\xBB\xBF"
+                                                      "AR\n")
+                                        << "AR" << false << true << "etat_Ar";
+        QTest::newRow("AR, UTF-16 mark") << QByteArray("\xFF\xFE"
+                                                       "A\0R\0\n\0",
+                                                       8)
+                                         << "AR" << false << true << "etat_Ar";
+        QTest::newRow("fr") << QByteArray("fr\n") << "fr" << false << false << "";
+        QTest::newRow("FR with a blank") << QByteArray("FR \n") << "FR " << false << false << "";
+        QTest::newRow("empty") << QByteArray() << "" << true << false << "";
+        QTest::newRow("missing") << QByteArray("<none>") << "" << true << false << "";
+    }
+
+    void languageComesFromTheFirstLine() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, line);
+        QFETCH(bool, reported);
+        QFETCH(bool, arabic);
+        QFETCH(QString, reportFolder);
+        testing::TempWorkspace folder;
+        folder.installTranslations();
+        const store::Workspace& workspace = folder.workspace();
+        QFile::remove(workspace.languageFile());
+        if (file != "<none>")
+            writeFile(workspace.languageFile(), file);
+
+        const auto reading = shell::language::read(workspace.languageFile());
+        QCOMPARE(reading.line, line);
+        QCOMPARE(!reading.problem.isEmpty(), reported);
+        QCOMPARE(shell::language::isArabic(reading.line), arabic);
+        QCOMPARE(QFileInfo(workspace.reportFolder(reading.line)).fileName(), reportFolder);
+
+        QCOMPARE(shell::applyInterfaceLanguage(workspace, reading.line), QString());
+        QCOMPARE(QApplication::layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        QWidget window; // windows opened later follow
+        QCOMPARE(window.layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        const QString quit = QCoreApplication::translate("shell::MainWindow", "Quitter");
+        QCOMPARE(quit != "Quitter", arabic);
+        // Qt's own buttons too.
+        const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+        QCOMPARE(yes != "&Yes", arabic);
+    }
+
+    void choiceScreenShowsTheFileAndRewritesIt_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("FR to AR") << QByteArray("FR\n") << "FR"
+                                  << "AR" << QByteArray("AR\n");
+        QTest::newRow("unchanged") << QByteArray("AR\r\nsomething else\r\n") << "AR"
+                                   << "AR" << QByteArray("AR\n");
+        QTest::newRow("typed text kept as it is") << QByteArray("FR\n") << "FR"
+                                                  << "fr " << QByteArray("fr \n");
+        QTest::newRow("empty file") << QByteArray() << ""
+                                    << "FR" << QByteArray("FR\n");
+        QTest::newRow("missing file") << QByteArray("<none>") << ""
+                                      << "AR" << QByteArray("AR\n");
+    }
+
+    void choiceScreenShowsTheFileAndRewritesIt() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, after);
+        testing::TempWorkspace folder;
+        const QString path = folder.workspace().languageFile();
+        QFile::remove(path);
+        if (before != "<none>")
+            writeFile(path, before);
+        testing::ScriptedPrompter prompter;
+        shell::LanguageDialog dialog(path);
+        QCOMPARE(dialog.choice()->currentText(), shown);
+        QCOMPARE(prompter.messages().size(), 0);
+
+        dialog.choice()->setCurrentText(typed);
+        QSignalSpy ending(&dialog, &shell::LanguageDialog::programMustEnd);
+        dialog.findChild<QPushButton*>("validateLanguage")->click();
+        QCOMPARE(contentsOf(path), after);
+        QCOMPARE(prompter.messages().size(), 1);
+        QCOMPARE(prompter.messages().at(0).title, QString("Message"));
+        QCOMPARE(prompter.messages().at(0).text, QString("Redémarré le programme Tavorin "));
+        QCOMPARE(ending.size(), 1);
+    }
+
+    void quitWritesNothingAndGivesTheDashboardBack() {
+        testing::TempWorkspace folder;
+        store::Base base;
+        QCOMPARE(base.open(folder.addBase("Oran")), QString());
+        shell::MainWindow window(folder.workspace(), base);
+        window.show();
+        QSignalSpy due(&window, &shell::MainWindow::alertsDue);
+        writeFile(folder.workspace().languageFile(), "AR\r\n");
+
+        bool hiddenMeanwhile = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = qobject_cast<shell::LanguageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            hiddenMeanwhile = !window.isDashboardShown();
+            dialog->choice()->setCurrentText("FR");
+            dialog->findChild<QPushButton*>("quitLanguage")->click();
+        });
+        window.entryButton(shell::Screen::LanguageChoice)->click();
+        QVERIFY(hiddenMeanwhile);
+        QCOMPARE(contentsOf(folder.workspace().languageFile()), QByteArray("AR\r\n"));
+        QVERIFY(window.isDashboardShown());
+        QVERIFY(window.isBottomBarShown());
+        QVERIFY(window.alertsArmed());
+        QVERIFY(due.wait(2000)); // refreshed half a second later
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"

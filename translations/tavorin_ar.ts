@@ -1,0 +1,430 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="fr">
+<context>
+    <name>main</name>
+    <message>
+        <source>Le dossier de travail %1 n&apos;existe pas.</source>
+        <translation>مجلد العمل %1 غير موجود.</translation>
+    </message>
+</context>
+<context>
+    <name>reports::Document</name>
+    <message>
+        <source>Page %1 / %2</source>
+        <translation>الصفحة %1 / %2</translation>
+    </message>
+    <message>
+        <source>Le fichier PDF %1 n&apos;a pas pu être écrit.</source>
+        <translation>تعذّرت كتابة ملف PDF %1.</translation>
+    </message>
+</context>
+<context>
+    <name>reports::Engine</name>
+    <message>
+        <source>Le modèle d&apos;impression %1 est introuvable.</source>
+        <translation>نموذج الطباعة %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>Le modèle d&apos;impression %1 ne peut pas être lu : %2</source>
+        <translation>تتعذّر قراءة نموذج الطباعة %1: %2</translation>
+    </message>
+    <message>
+        <source>Le modèle d&apos;impression %1 est incorrect : %2</source>
+        <translation>نموذج الطباعة %1 غير صحيح: %2</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PreviewDialog</name>
+    <message>
+        <source>Imprimer...</source>
+        <translation>طباعة...</translation>
+    </message>
+    <message>
+        <source>Exporter en PDF...</source>
+        <translation>تصدير بصيغة PDF...</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>تكبير +</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>تصغير -</translation>
+    </message>
+    <message>
+        <source>Page entière</source>
+        <translation>الصفحة كاملة</translation>
+    </message>
+    <message>
+        <source>Largeur</source>
+        <translation>ملء العرض</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Exporter en PDF</source>
+        <translation>تصدير بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)</source>
+        <translation>مستند PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>shell</name>
+    <message>
+        <source>La traduction arabe %1 est introuvable : Tavorin reste en français.</source>
+        <translation>الترجمة العربية %1 غير موجودة: يبقى Tavorin باللغة الفرنسية.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Dashboard</name>
+    <message>
+        <source>T.de Bord</source>
+        <translation>لوحة القيادة</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LanguageDialog</name>
+    <message>
+        <source>Choix longae de Tavorin</source>
+        <translation>اختيار لغة Tavorin</translation>
+    </message>
+    <message>
+        <source>Langue de Tavorin</source>
+        <translation>لغة Tavorin</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>Redémarré le programme Tavorin </source>
+        <translation>أعد تشغيل برنامج Tavorin </translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainWindow</name>
+    <message>
+        <source>Autres Options</source>
+        <translation>خيارات أخرى</translation>
+    </message>
+    <message>
+        <source>Contrats particulier</source>
+        <translation>عقود الخواص</translation>
+    </message>
+    <message>
+        <source>Contrat de l&apos;entreprise</source>
+        <translation>عقود المؤسسات</translation>
+    </message>
+    <message>
+        <source>Particulier</source>
+        <translation>شخص طبيعي</translation>
+    </message>
+    <message>
+        <source>Client particulier</source>
+        <translation>زبون خاص</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Contrat</source>
+        <translation>العقود</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>الملف</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>مؤسسة</translation>
+    </message>
+    <message>
+        <source>Client Entreprise</source>
+        <translation>زبون مؤسسة</translation>
+    </message>
+    <message>
+        <source>Facture</source>
+        <translation>فاتورة</translation>
+    </message>
+    <message>
+        <source>Information de l&apos;agence</source>
+        <translation>معلومات الوكالة</translation>
+    </message>
+    <message>
+        <source>Information d&apos;une véhicules</source>
+        <translation>معلومات السيارات</translation>
+    </message>
+    <message>
+        <source>Consommation des véhicules</source>
+        <translation>مصاريف السيارات</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>الإحصائيات</translation>
+    </message>
+    <message>
+        <source>Contrat particulier avec Conducteur</source>
+        <translation>عقد زبون خاص مع سائق</translation>
+    </message>
+    <message>
+        <source>Contrat particulier sans Conducteur</source>
+        <translation>عقد زبون خاص بدون سائق</translation>
+    </message>
+    <message>
+        <source>Contrat Entreprise avec Conducteur</source>
+        <translation>عقد مؤسسة مع سائق</translation>
+    </message>
+    <message>
+        <source>Contrat Entreprise sans Conducteur</source>
+        <translation>عقد مؤسسة بدون سائق</translation>
+    </message>
+    <message>
+        <source>Facture proforma</source>
+        <translation>فاتورة أولية</translation>
+    </message>
+    <message>
+        <source>Le barème de prix</source>
+        <translation>جدول الأسعار</translation>
+    </message>
+    <message>
+        <source>Restaurer les données</source>
+        <translation>استرجاع البيانات</translation>
+    </message>
+    <message>
+        <source>Liste de Charge</source>
+        <translation>قائمة الأعباء</translation>
+    </message>
+    <message>
+        <source>Comptabilité</source>
+        <translation>المحاسبة</translation>
+    </message>
+    <message>
+        <source>&lt; Démarrer &gt;</source>
+        <translation>&lt; ابدأ &gt;</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>الإصدار </translation>
+    </message>
+    <message>
+        <source>Dossier Travail</source>
+        <translation>ملف العمل</translation>
+    </message>
+    <message>
+        <source>Langue de Tavorin</source>
+        <translation>لغة Tavorin</translation>
+    </message>
+</context>
+<context>
+    <name>shell::language</name>
+    <message>
+        <source>Le fichier de langue %1 est introuvable : Tavorin démarre en français.</source>
+        <translation>ملف اللغة %1 غير موجود: سيبدأ Tavorin باللغة الفرنسية.</translation>
+    </message>
+    <message>
+        <source>Le fichier de langue %1 ne peut pas être lu (%2) : Tavorin démarre en français.</source>
+        <translation>تتعذّر قراءة ملف اللغة %1 (%2): سيبدأ Tavorin باللغة الفرنسية.</translation>
+    </message>
+    <message>
+        <source>Le fichier de langue %1 est vide : Tavorin démarre en français.</source>
+        <translation>ملف اللغة %1 فارغ: سيبدأ Tavorin باللغة الفرنسية.</translation>
+    </message>
+    <message>
+        <source>Le fichier de langue %1 ne peut pas être écrit : %2</source>
+        <translation>تتعذّر الكتابة في ملف اللغة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>store::Base</name>
+    <message>
+        <source>Ce fichier n&apos;est pas une base de Tavorin : il y manque les tables %1.</source>
+        <translation>هذا الملف ليس قاعدة بيانات Tavorin: تنقصه الجداول %1.</translation>
+    </message>
+    <message>
+        <source>Cette base a été créée par une version plus récente de Tavorin.</source>
+        <translation>أُنشئت قاعدة البيانات هذه بإصدار أحدث من Tavorin.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;existe pas.</source>
+        <translation>الملف %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier, pas une base de données.</source>
+        <translation>%1 مجلد وليس قاعدة بيانات.</translation>
+    </message>
+    <message>
+        <source>%1 est une base Access de l&apos;ancien programme : elle ne peut pas être ouverte. Créez une nouvelle base avec « Nouveau dossier ».</source>
+        <translation>%1 قاعدة بيانات Access من البرنامج القديم: لا يمكن فتحها. أنشئ قاعدة بيانات جديدة بواسطة « ملف جديد ».</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas une base de données de Tavorin.</source>
+        <translation>الملف %1 ليس قاعدة بيانات Tavorin.</translation>
+    </message>
+    <message>
+        <source>La base %1 n&apos;a pas pu être ouverte : %2</source>
+        <translation>تعذّر فتح قاعدة البيانات %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>store::Catalogue</name>
+    <message>
+        <source>Le nom de la base est vide.</source>
+        <translation>اسم قاعدة البيانات فارغ.</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » contient le caractère « %2 », qu&apos;un nom de fichier ne peut pas contenir.</source>
+        <translation>يحتوي الاسم « %1 » على الحرف « %2 »، وهو حرف لا يجوز في اسم ملف.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas servir de nom de fichier.</source>
+        <translation>لا يمكن استعمال « %1 » اسمًا لملف.</translation>
+    </message>
+    <message>
+        <source>Le nom de la base est trop long (200 caractères au plus).</source>
+        <translation>اسم قاعدة البيانات طويل جدًا (200 حرف على الأكثر).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 existe déjà.</source>
+        <translation>الملف %1 موجود مسبقًا.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : %2</source>
+        <translation>تتعذّر قراءة الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être écrit : %2</source>
+        <translation>تتعذّر الكتابة في الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>Le modèle de base location.NEW manquait : il a été refait à partir du schéma du programme.</source>
+        <translation>كان نموذج قاعدة البيانات location.NEW مفقودًا: أُعيد إنشاؤه انطلاقًا من مخطط البرنامج.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 ne peut pas être créé.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Le modèle %1 manque et n&apos;a pas pu être refait : %2</source>
+        <translation>النموذج %1 مفقود وتعذّرت إعادة إنشائه: %2</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas pu être renommé.</source>
+        <translation>تعذّرت إعادة تسمية %1.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas pu être supprimé.</source>
+        <translation>تعذّر حذف %1.</translation>
+    </message>
+    <message>
+        <source>Cette base de données existe déjà</source>
+        <translation>قاعدة البيانات هذه موجودة مسبقًا</translation>
+    </message>
+</context>
+<context>
+    <name>store::CatalogueDialog</name>
+    <message>
+        <source>Base</source>
+        <translation>قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Ouvrir...</source>
+        <translation>فتح...</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>ملف جديد</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 ne peut pas être créé.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Base ouverte</source>
+        <translation>قاعدة البيانات المفتوحة</translation>
+    </message>
+    <message>
+        <source>Saisser le nom de dossie</source>
+        <translation>أدخل اسم الملف</translation>
+    </message>
+    <message>
+        <source>Dossier non trovier.. Crée dossier</source>
+        <translation>الملف غير موجود.. أنشئ ملفًا</translation>
+    </message>
+    <message>
+        <source>La base ouverte ne peut être ni renommée ni supprimée.</source>
+        <translation>لا يمكن إعادة تسمية قاعدة البيانات المفتوحة ولا حذفها.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Nouveau nom :</source>
+        <translation>الاسم الجديد:</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement « %1 » ? Ses données seront perdues.</source>
+        <translation>هل تريد حذف « %1 » نهائيًا؟ ستضيع كل بياناته.</translation>
+    </message>
+    <message>
+        <source>Renommer...</source>
+        <translation>إعادة التسمية...</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Ouvrez une base ou créez-en une nouvelle ; « Quitter » ferme le programme.</source>
+        <translation>افتح قاعدة بيانات أو أنشئ قاعدة جديدة؛ « خروج » يغلق البرنامج.</translation>
+    </message>
+</context>
+<context>
+    <name>store::Transaction</name>
+    <message>
+        <source>Aucune base n&apos;est ouverte.</source>
+        <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
+    </message>
+</context>
+<context>
+    <name>store::schema</name>
+    <message>
+        <source>Le fichier %1 existe déjà.</source>
+        <translation>الملف %1 موجود مسبقًا.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1.</source>
+        <translation>تتعذّر كتابة %1.</translation>
+    </message>
+    <message>
+        <source>La base vide n&apos;a pas pu être créée : %1</source>
+        <translation>تعذّر إنشاء قاعدة البيانات الفارغة: %1</translation>
+    </message>
+</context>
+</TS>
