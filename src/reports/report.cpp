@@ -29,9 +29,13 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// Nothing (null, empty text, no image) is false, so a template can leave out a label or an image with it:
+// {{#Agence.log}}<img src="{{Agence.log}}">{{/Agence.log}}. As a value it prints as nothing.
+mustache::data nothing() { return mustache::data(mustache::data::type::bool_false); }
+
 mustache::data valueOf(const QVariant& value, QMap<QString, QByteArray>* images) {
     if (!value.isValid() || value.isNull())
-        return mustache::data(std::string());
+        return nothing();
     switch (value.typeId()) {
     case QMetaType::Bool:
         return mustache::data(value.toBool() ? mustache::data::type::bool_true
@@ -39,15 +43,17 @@ mustache::data valueOf(const QVariant& value, QMap<QString, QByteArray>* images)
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         if (bytes.isEmpty() || !images)
-            return mustache::data(std::string());
+            return nothing();
         const QString name = QStringLiteral("%1:%2").arg(imageScheme).arg(images->size() + 1);
         images->insert(name, bytes);
         return mustache::data(utf8(name));
     }
     case QMetaType::QDate:
         return mustache::data(utf8(value.toDate().toString(QStringLiteral("dd/MM/yyyy"))));
-    default:
-        return mustache::data(utf8(value.toString()));
+    default: {
+        const QString text = value.toString();
+        return text.isEmpty() ? nothing() : mustache::data(utf8(text));
+    }
     }
 }
 

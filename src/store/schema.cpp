@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -52,6 +53,24 @@ QStringList tableNames() {
     for (auto it = create.globalMatch(sql()); it.hasNext();)
         names << it.next().captured(1);
     return names;
+}
+
+int textLimit(const QString& table, const QString& column) {
+    static const QHash<QString, int> limits = [] {
+        QHash<QString, int> result;
+        static const QRegularExpression createTable(QStringLiteral("^CREATE TABLE (\\w+)"));
+        static const QRegularExpression lengthCheck(
+            QStringLiteral("^\\s*(\\w+)\\s+TEXT\\b.*CHECK \\(length\\(\\1\\) <= (\\d+)\\)"));
+        QString current;
+        for (const QString& line : sql().split(QLatin1Char('\n'))) {
+            if (const auto table = createTable.match(line); table.hasMatch())
+                current = table.captured(1).toLower();
+            else if (const auto check = lengthCheck.match(line); check.hasMatch())
+                result.insert(current + QLatin1Char('.') + check.captured(1).toLower(), check.captured(2).toInt());
+        }
+        return result;
+    }();
+    return limits.value(table.toLower() + QLatin1Char('.') + column.toLower());
 }
 
 QString createEmptyBase(const QString& path) {

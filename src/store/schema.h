@@ -12,6 +12,10 @@ int version();
 // The sixteen tables, spelled as the schema spells them.
 QStringList tableNames();
 
+// The most characters a text column holds (its length check), 0 for a column without one. Screens size their
+// fields with it and logic checks values against it, so the schema stays the one place that says it.
+int textLimit(const QString& table, const QString& column);
+
 // Builds an empty base at `path` from the schema. The file appears complete or not at all; an existing file
 // is never touched. Returns an explanation on failure, empty on success.
 QString createEmptyBase(const QString& path);

@@ -103,6 +103,7 @@ private slots:
                                         {{"cod_cont", "26/00002"}, {"jou_deb", QDate(2026, 12, 31)}}});
         report.hidden << "rich1";
         const QString html = "<p>{{Agence.nom_com}}|{{Agence.TEL}}|{{Agence.absent}}</p>"
+                             "{{#Agence.TEL}}<p>Tél. {{Agence.TEL}}</p>{{/Agence.TEL}}"
                              "{{#Cont}}<p>{{cod_cont}} {{jou_deb}}</p>{{/Cont}}"
                              "{{^hide.rich1}}<p>CHAUFFEUR</p>{{/hide.rich1}}"
                              "{{^hide.memo3}}<p>SANS CHAUFFEUR</p>{{/hide.memo3}}";

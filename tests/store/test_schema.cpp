@@ -160,6 +160,7 @@ private slots:
             const QString name = column.section(':', 0, 0);
             const QString kind = column.section(':', 1);
             QVERIFY2(declared.value(name) == storageOf(kind), qPrintable(table + '.' + name));
+            QCOMPARE(store::schema::textLimit(table, name), kind.startsWith('t') ? kind.mid(1).toInt() : 0);
             const auto [taken, refused] = probesOf(kind);
             const QString insert = QString("INSERT INTO %1 (%2) VALUES (?)").arg(table, name);
             for (const QVariant& value : taken) {
