@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "app/version.h"
+#include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
 #include "shell/dashboard.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
 
     // The screens of the main window itself.
     provide(Screen::Catalogue, {});
+    provide(Screen::Vehicles, [this](QWidget* parent) { return new fleet::VehicleRegister(base_, parent); });
     provide(Screen::LanguageChoice, [this](QWidget* parent) {
         auto* dialog = new LanguageDialog(workspace_.languageFile(), parent);
         connect(dialog, &LanguageDialog::programMustEnd, this, [] { QCoreApplication::exit(0); });

@@ -110,7 +110,8 @@ private slots:
 
     void entriesWithoutAScreenAreDisabled() {
         QVERIFY(!window_->entryButton(Screen::ClientFile)->isEnabled());
-        QVERIFY(!window_->entryButton(Screen::Vehicles)->isEnabled());
+        QVERIFY(!window_->entryButton(Screen::Statistics)->isEnabled());
+        QVERIFY(window_->entryButton(Screen::Vehicles)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Catalogue)->isEnabled());
         window_->open(Screen::ClientFile); // nothing to open: nothing changes
         QVERIFY(window_->isDashboardShown());

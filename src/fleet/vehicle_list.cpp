@@ -1,0 +1,117 @@
+#include "fleet/vehicle_list.h"
+
+#include "fleet/vehicles.h"
+
+#include <QColor>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace fleet {
+
+VehicleListModel::VehicleListModel(store::Base& base, QObject* parent) : QSqlQueryModel(parent), base_(base) {
+    reload();
+}
+
+void VehicleListModel::reload() {
+    choices_.clear();
+    unsaved_.clear();
+    setQuery(QSqlQuery(
+        QStringLiteral("SELECT choix, mode, coul, mate, type, despo, rowid FROM vehicule ORDER BY rowid"),
+        base_.database()));
+}
+
+// The query's last column, the rowid, names the row's vehicle; it is not shown.
+qint64 VehicleListModel::idAt(int row) const {
+    return record(row).value(QStringLiteral("rowid")).toLongLong();
+}
+
+int VehicleListModel::rowOf(qint64 id) {
+    for (int row = 0;; ++row) {
+        while (row >= rowCount() && canFetchMore())
+            fetchMore();
+        if (row >= rowCount())
+            return -1;
+        if (idAt(row) == id)
+            return row;
+    }
+}
+
+int VehicleListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(ColumnCount);
+}
+
+bool VehicleListModel::flag(int row, int column) const {
+    if (column == Choice && choices_.contains(row))
+        return choices_.value(row);
+    return QSqlQueryModel::data(index(row, column)).toInt() != 0;
+}
+
+QVariant VehicleListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const bool isFlag = index.column() == Choice || index.column() == Available;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return isFlag ? QVariant() : QSqlQueryModel::data(index, role);
+    case Qt::CheckStateRole:
+        return isFlag ? QVariant(flag(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked)
+                      : QVariant();
+    case Qt::BackgroundRole:
+        return flag(index.row(), Available) ? QVariant() : QVariant(outColour);
+    case Qt::ForegroundRole:
+        return flag(index.row(), Available) ? QVariant() : QVariant(QColor(Qt::black));
+    default:
+        return QSqlQueryModel::data(index, role);
+    }
+}
+
+bool VehicleListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != Choice || role != Qt::CheckStateRole)
+        return false;
+    choices_.insert(index.row(), value.toInt() == Qt::Checked);
+    unsaved_.insert(index.row());
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags VehicleListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QSqlQueryModel::flags(index);
+    if (index.column() == Choice)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant VehicleListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QSqlQueryModel::headerData(section, orientation, role);
+    switch (section) {
+    case Choice:
+        return tr("Choix");
+    case Label:
+        return tr("Libellé véhicule");
+    case Colour:
+        return tr("Couleur");
+    case Registration:
+        return tr("N° de serie");
+    case Type:
+        return tr("Type Vehicule");
+    case Available:
+        return tr("Desponiple");
+    default:
+        return {};
+    }
+}
+
+QString VehicleListModel::storePending(int row) {
+    if (!unsaved_.remove(row))
+        return {};
+    const QString problem = VehicleRegistry(base_).setInService(idAt(row), choices_.value(row));
+    if (!problem.isEmpty()) {
+        choices_.remove(row); // show what is stored
+        emit dataChanged(index(row, Choice), index(row, Choice), {Qt::CheckStateRole});
+    }
+    return problem;
+}
+
+} // namespace fleet

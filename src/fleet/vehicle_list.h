@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/base.h"
+
+#include <QColor>
+#include <QHash>
+#include <QSet>
+#include <QSqlQueryModel>
+
+namespace fleet {
+
+// The fleet as the register's grid shows it, read lazily: "Choix", "Libellé véhicule", "Couleur", the
+// registration, "Type Vehicule", "Desponiple". Vehicles out are painted light yellow. "Choix" is the one cell
+// the user changes; the change is kept until storePending() (when the row is left).
+class VehicleListModel : public QSqlQueryModel {
+    Q_OBJECT
+
+public:
+    enum Column { Choice, Label, Colour, Registration, Type, Available, ColumnCount };
+    static inline const QColor outColour{255, 255, 166};
+
+    explicit VehicleListModel(store::Base& base, QObject* parent = nullptr);
+
+    void reload();
+    qint64 idAt(int row) const;
+    int rowOf(qint64 id);
+    // Stores the "Choix" changed on `row`, if any; returns an explanation on failure.
+    QString storePending(int row);
+    bool hasPending() const { return !unsaved_.isEmpty(); }
+
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    bool flag(int row, int column) const;
+
+    store::Base& base_;
+    QHash<int, bool> choices_; // row → "Choix" as ticked since the rows were read
+    QSet<int> unsaved_;        // rows whose "Choix" is not stored yet
+};
+
+} // namespace fleet

@@ -1,0 +1,108 @@
+#include "widgets/record_grid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace widgets {
+
+RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
+    view_ = new QTableView;
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setAlternatingRowColors(false);
+    view_->verticalHeader()->setDefaultSectionSize(28);
+    view_->verticalHeader()->hide();
+    view_->horizontalHeader()->setStretchLastSection(true);
+    view_->setStyleSheet(QStringLiteral("QTableView::item:selected { background: #2e86c1; color: white; }"));
+
+    footer_ = new QLabel;
+    footer_->setObjectName(QStringLiteral("gridFooter"));
+    footer_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 2px 6px; }"));
+
+    auto* navigator = new QHBoxLayout;
+    const struct {
+        QStyle::StandardPixmap icon;
+        int rows;
+        const char* hint;
+        const char* name;
+    } buttons[] = {
+        {QStyle::SP_MediaSeekBackward, -10, QT_TR_NOOP("Page précédente"), "previousPage"},
+        {QStyle::SP_MediaSkipBackward, -1, QT_TR_NOOP("Précédent"), "previousRecord"},
+        {QStyle::SP_MediaSkipForward, 1, QT_TR_NOOP("Suivant"), "nextRecord"},
+        {QStyle::SP_MediaSeekForward, 10, QT_TR_NOOP("Page suivante"), "nextPage"},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton;
+        button->setIcon(style()->standardIcon(b.icon));
+        button->setToolTip(tr(b.hint));
+        button->setObjectName(QLatin1String(b.name));
+        const int rows = b.rows;
+        connect(button, &QToolButton::clicked, this, [this, rows] { move(rows); });
+        navigator->addWidget(button);
+    }
+    navigator->addStretch();
+    navigator->addWidget(footer_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_, 1);
+    layout->addLayout(navigator);
+}
+
+void RecordGrid::setModel(QAbstractItemModel* model) {
+    view_->setModel(model);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                emit currentRowChanged(current.isValid() ? current.row() : -1,
+                                       previous.isValid() ? previous.row() : -1);
+            });
+}
+
+int RecordGrid::currentRow() const {
+    const QModelIndex current = view_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void RecordGrid::setCurrentRow(int row) {
+    QAbstractItemModel* model = view_->model();
+    if (!model)
+        return;
+    while (row >= model->rowCount() && model->canFetchMore({}))
+        model->fetchMore({});
+    if (row < 0 || row >= model->rowCount()) {
+        view_->setCurrentIndex({});
+        return;
+    }
+    view_->setCurrentIndex(model->index(row, 1 < model->columnCount() ? 1 : 0));
+    view_->scrollTo(view_->currentIndex());
+}
+
+void RecordGrid::setFooter(const QString& text) {
+    footer_->setText(text);
+}
+
+QString RecordGrid::footer() const {
+    return footer_->text();
+}
+
+void RecordGrid::move(int rows) {
+    QAbstractItemModel* model = view_->model();
+    if (!model || model->rowCount() == 0)
+        return;
+    const int page = qMax(1, view_->viewport()->height() / view_->verticalHeader()->defaultSectionSize());
+    const int step = qAbs(rows) > 1 ? (rows > 0 ? page : -page) : rows;
+    int target = qMax(0, currentRow() + step);
+    while (target >= model->rowCount() && model->canFetchMore({}))
+        model->fetchMore({});
+    setCurrentRow(qMin(target, model->rowCount() - 1));
+}
+
+} // namespace widgets

@@ -1,0 +1,307 @@
+// The vehicle register screen: its states, its messages and what it stores.
+#include "fleet/vehicle_list.h"
+#include "fleet/vehicle_register.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_workspace.h"
+#include "widgets/date_field.h"
+#include "widgets/record_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+using fleet::VehicleRegister;
+using Button = widgets::Prompter::Button;
+using Mode = VehicleRegister::Mode;
+
+class TestVehicleRegister : public QObject {
+    Q_OBJECT
+
+    testing::TempWorkspace* folder_ = nullptr;
+    store::Base* base_ = nullptr;
+    testing::ScriptedPrompter* prompter_ = nullptr;
+    VehicleRegister* screen_ = nullptr;
+
+    template <typename T = QLineEdit> T* field(const char* name) const {
+        T* found = screen_->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no field %s", name);
+        return found;
+    }
+    QAbstractButton* button(const char* name) const { return field<QAbstractButton>(name); }
+
+    void type(const char* name, const QString& text) {
+        QLineEdit* edit = field(name);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    void typeDate(const char* name, const QString& text) {
+        QLineEdit* edit = field<widgets::DateField>(name)->lineEdit();
+        edit->clear();
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, text);
+    }
+    void enterRegistration(const QString& mate) {
+        type("registration", mate);
+        QTest::keyClick(field("registration"), Qt::Key_Return);
+    }
+    int count(const QString& sql) const {
+        QSqlQuery query(base_->database());
+        query.exec(sql);
+        query.next();
+        return query.value(0).toInt();
+    }
+    QVariant value(const QString& sql) const {
+        QSqlQuery query(base_->database());
+        query.exec(sql);
+        query.next();
+        return query.value(0);
+    }
+    void addVehicle(const QString& mate, bool available = true) {
+        button("new")->click();
+        enterRegistration(mate);
+        QCOMPARE(screen_->mode(), Mode::Editing);
+        type("make", "Peugeot 208");
+        field<QCheckBox>("available")->setChecked(available);
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QCOMPARE(screen_->mode(), Mode::Browsing);
+    }
+    void reopen() {
+        delete screen_;
+        screen_ = new VehicleRegister(*base_);
+        screen_->show();
+    }
+
+private slots:
+    void init() {
+        prompter_ = new testing::ScriptedPrompter;
+        folder_ = new testing::TempWorkspace;
+        base_ = new store::Base;
+        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        screen_ = new VehicleRegister(*base_);
+        screen_->show();
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_));
+    }
+
+    void cleanup() {
+        QCOMPARE(prompter_->unexpected(), 0);
+        delete screen_;
+        delete base_;
+        delete folder_;
+        delete prompter_;
+    }
+
+    void browsingState() {
+        QCOMPARE(screen_->mode(), Mode::Browsing);
+        QVERIFY(button("new")->isVisible());
+        QVERIFY(button("modify")->isVisible());
+        QVERIFY(button("delete")->isVisible());
+        QVERIFY(!button("save")->isVisible());
+        QVERIFY(!button("cancel")->isVisible());
+        QVERIFY(!field<QWidget>("detail")->isEnabled());
+        QCOMPARE(screen_->grid()->footer(), QString("Nbre = 00  "));
+        QCOMPARE(field<QLabel>("modeTitle")->text(), QString());
+    }
+
+    void newVehicleFromRegistrationToSave() {
+        button("new")->click();
+        QCOMPARE(screen_->mode(), Mode::RegistrationEntry);
+        QCOMPARE(field<QLabel>("modeTitle")->text(), QString("Nouveau"));
+        QVERIFY(!screen_->grid()->isEnabled());
+        QVERIFY(field("serial")->isReadOnly());
+        QVERIFY(!button("new")->isVisible());
+        QVERIFY(button("save")->isVisible());
+
+        button("save")->click(); // before the registration is accepted: nothing
+        QCOMPARE(prompter_->messages().size(), 0);
+        enterRegistration("");
+        QCOMPARE(prompter_->lastText(), QString("Entrez le nemuro de voitures"));
+
+        enterRegistration("16-AB-123");
+        QCOMPARE(screen_->mode(), Mode::Editing);
+        QVERIFY(field("registration")->isReadOnly());
+        QVERIFY(!field("serial")->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), field("serial"));
+
+        // Enter walks the identity fields in order.
+        QTest::keyClick(field("serial"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), field("type"));
+
+        type("make", "Renault Symbol");
+        type("initialMileage", "12000");
+        QTest::keyClick(field("initialMileage"), Qt::Key_Tab);
+        emit field("initialMileage")->editingFinished();
+        QCOMPARE(field<QLabel>("currentMileage")->text(), QString("12000"));
+        type("oilInterval", "5000");
+        QCOMPARE(field("oilNextDue")->text(), QString("17000"));
+        type("chainInterval", "60000");
+        QCOMPARE(field("chainNextDue")->text(), QString("72000"));
+        type("power", "123"); // two digits at most, digits only
+        QCOMPARE(field("power")->text(), QString("12"));
+        type("seats", "a5");
+        QCOMPARE(field("seats")->text(), QString("5"));
+
+        prompter_->answer(Button::No);
+        button("save")->click();
+        QCOMPARE(screen_->mode(), Mode::Editing);
+        QCOMPARE(count("SELECT count(*) FROM vehicule"), 0);
+
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QCOMPARE(prompter_->messages().last().text, QString("Voules vous enregsitre des données"));
+        QCOMPARE(screen_->mode(), Mode::Browsing);
+        QCOMPARE(count("SELECT count(*) FROM vehicule WHERE mate = '16-AB-123' AND c_kelo_ini = 12000 AND "
+                       "c_kelo_act = 12000 AND z_pro_kelo = 17000 AND c_pro_kelo = 72000 AND forc = 12 AND "
+                       "nbr_pla = 5 AND choix = 1 AND despo = 1"),
+                 1);
+        QCOMPARE(screen_->grid()->footer(), QString("Nbre = 01  "));
+
+        // The same registration again is refused and emptied.
+        button("new")->click();
+        enterRegistration("16-ab-123");
+        QCOMPARE(prompter_->lastText(), QString("Le nemuro de cette voiture existe déjà"));
+        QCOMPARE(field("registration")->text(), QString());
+        QCOMPARE(screen_->mode(), Mode::RegistrationEntry);
+        button("cancel")->click();
+        QCOMPARE(screen_->mode(), Mode::Browsing);
+    }
+
+    void periodsAndDatesAreChecked() {
+        button("new")->click();
+        enterRegistration("A-1");
+        typeDate("insuranceFrom", "01012024");
+        typeDate("insuranceTo", "01012024");
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QCOMPARE(prompter_->lastText(), QString("Date de fin est inférieure à la date de début"));
+        QCOMPARE(screen_->mode(), Mode::Editing);
+
+        typeDate("insuranceTo", "31022024");
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QVERIFY2(prompter_->lastText().contains("n'est pas une date valide"),
+                 qPrintable(prompter_->lastText()));
+
+        typeDate("insuranceTo", "01012025");
+        typeDate("inspectionTo", "15062025"); // an end alone is accepted
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QCOMPARE(screen_->mode(), Mode::Browsing);
+        QCOMPARE(value("SELECT da_fi_as || ' ' || da_fi_sc FROM vehicule").toString(),
+                 QString("2025-01-01 2025-06-15"));
+    }
+
+    void modifyCarriesANewRegistration() {
+        addVehicle("AB-123");
+        addVehicle("CD-456");
+        QSqlQuery(base_->database())
+            .exec("INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00001', 'AB-123')");
+        QSqlQuery(base_->database())
+            .exec("UPDATE vehicule SET c_kelo_act = 50000, c_pro_kelo = 40000, "
+                  "z_pro_kelo = 45000 WHERE mate = 'AB-123'");
+        reopen();
+        screen_->grid()->setCurrentRow(0);
+        QCOMPARE(field("registration")->text(), QString("AB-123"));
+
+        button("modify")->click();
+        QCOMPARE(field<QLabel>("modeTitle")->text(), QString("Modification"));
+        enterRegistration("CD-456");
+        QCOMPARE(prompter_->lastText(), QString("Le nemuro de cette voiture existe déjà"));
+        QCOMPARE(field("registration")->text(), QString("AB-123"));
+
+        enterRegistration("AB-124");
+        QCOMPARE(screen_->mode(), Mode::Editing);
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QCOMPARE(count("SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'AB-124'"), 1);
+        // The intervals were not touched: the due mileages stay as stored.
+        QCOMPARE(
+            value("SELECT c_pro_kelo || '/' || z_pro_kelo FROM vehicule WHERE mate = 'AB-124'").toString(),
+            QString("40000.0/45000.0"));
+    }
+
+    void choiceIsStoredWhenTheRowIsLeftAndSavingPutsItBack() {
+        addVehicle("AB-123");
+        addVehicle("CD-456", false);
+        auto* model = screen_->model();
+        screen_->grid()->setCurrentRow(0);
+        QVERIFY(model->setData(model->index(0, fleet::VehicleListModel::Choice), Qt::Unchecked,
+                               Qt::CheckStateRole));
+        QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'AB-123'").toInt(), 1); // not yet
+        screen_->grid()->setCurrentRow(1);
+        QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'AB-123'").toInt(), 0);
+        QCOMPARE(model->data(model->index(0, fleet::VehicleListModel::Choice), Qt::CheckStateRole).toInt(),
+                 int(Qt::Unchecked));
+
+        // The vehicle out is painted light yellow, the other one not.
+        QCOMPARE(
+            model->data(model->index(1, fleet::VehicleListModel::Label), Qt::BackgroundRole).value<QColor>(),
+            QColor(255, 255, 166));
+        QVERIFY(!model->data(model->index(0, fleet::VehicleListModel::Label), Qt::BackgroundRole).isValid());
+
+        screen_->grid()->setCurrentRow(0);
+        button("modify")->click();
+        enterRegistration("AB-123");
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'AB-123'").toInt(), 1);
+    }
+
+    void deleteAsksAndSays() {
+        button("delete")->click(); // an empty fleet: not even a question
+        QCOMPARE(prompter_->messages().size(), 0);
+        addVehicle("AB-123");
+        prompter_->clear();
+        prompter_->answer(Button::No);
+        button("delete")->click();
+        QCOMPARE(count("SELECT count(*) FROM vehicule"), 1);
+        prompter_->answer(Button::Yes);
+        button("delete")->click();
+        QCOMPARE(prompter_->texts(), QStringList({"Voules vous supprimer de cette voiture",
+                                                  "Voules vous supprimer de cette voiture",
+                                                  "Nous avons enregistré avec succès"}));
+        QCOMPARE(count("SELECT count(*) FROM vehicule"), 0);
+        QCOMPARE(screen_->grid()->footer(), QString("Nbre = 00  "));
+    }
+
+    void closingDuringAnEntryStoresNothing() {
+        button("new")->click();
+        enterRegistration("AB-123");
+        type("make", "Dacia");
+        screen_->close();
+        QCOMPARE(count("SELECT count(*) FROM vehicule"), 0);
+        QCOMPARE(screen_->mode(), Mode::Browsing);
+    }
+
+    void photoMustBeAnImage() {
+        button("new")->click();
+        enterRegistration("AB-123");
+        const QString notes = folder_->addFile("notes.bmp", "not a picture");
+        screen_->loadPhoto(notes);
+        QCOMPARE(prompter_->lastText(), QString("Ce fichier n'est pas une image : notes.bmp"));
+
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString path = folder_->root() + "/car.bmp";
+        QVERIFY(picture.save(path, "BMP"));
+        screen_->loadPhoto(path);
+        QVERIFY(!field<QLabel>("photo")->pixmap().isNull());
+        prompter_->answer(Button::Yes);
+        button("save")->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(value("SELECT PHOTO FROM vehicule").toByteArray(), file.readAll());
+    }
+};
+
+QTEST_MAIN(TestVehicleRegister)
+#include "test_vehicle_register.moc"

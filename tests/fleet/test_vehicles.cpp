@@ -1,0 +1,225 @@
+// The vehicle rules: next-due mileages, periods, registrations kept unique and carried when they change.
+#include "fleet/vehicles.h"
+#include "support/temp_workspace.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+using fleet::Vehicle;
+using fleet::VehicleRegistry;
+
+namespace {
+
+int countWhere(const store::Base& base, const QString& sql) {
+    QSqlQuery query(base.database());
+    if (!query.exec(sql) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+void exec(const store::Base& base, const QString& sql) {
+    QSqlQuery query(base.database());
+    QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+}
+
+Vehicle named(const QString& mate) {
+    Vehicle v;
+    v.mate = mate;
+    v.mode = "Renault Symbol";
+    return v;
+}
+
+} // namespace
+
+class TestVehicles : public QObject {
+    Q_OBJECT
+
+    testing::TempWorkspace* folder_ = nullptr;
+    store::Base* base_ = nullptr;
+
+private slots:
+    void init() {
+        folder_ = new testing::TempWorkspace;
+        base_ = new store::Base;
+        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+    }
+
+    void cleanup() {
+        delete base_;
+        delete folder_;
+    }
+
+    void nextDueMileage_data() {
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("interval");
+        QTest::addColumn<double>("next"); // -1: the shown value stays
+        QTest::newRow("new vehicle, oil every 5000") << 12000.0 << 5000.0 << 17000.0;
+        QTest::newRow("no mileage yet") << 0.0 << 5000.0 << 5000.0;
+        QTest::newRow("interval emptied") << 12000.0 << 0.0 << 12000.0;
+        QTest::newRow("nothing at all") << 0.0 << 0.0 << -1.0;
+    }
+
+    void nextDueMileage() {
+        QFETCH(double, current);
+        QFETCH(double, interval);
+        QFETCH(double, next);
+        const auto due = fleet::nextDueMileage(current, interval);
+        QCOMPARE(due.value_or(-1.0), next);
+    }
+
+    void currentMileageStartsAtTheInitialOne() {
+        QCOMPARE(fleet::currentMileageAfterInitial(0, 12000), 12000.0);
+        QCOMPARE(fleet::currentMileageAfterInitial(15300, 12000), 15300.0); // driven since: kept
+    }
+
+    void periods_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<bool>("valid");
+        const QDate day(2024, 1, 1);
+        QTest::newRow("both empty") << QDate() << QDate() << true;
+        QTest::newRow("end only") << QDate() << day << true;
+        QTest::newRow("start only") << day << QDate() << false;
+        QTest::newRow("same day") << day << day << false;
+        QTest::newRow("end after start") << day << day.addYears(1) << true;
+        QTest::newRow("end before start") << day << day.addDays(-1) << false;
+    }
+
+    void periods() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(bool, valid);
+        QCOMPARE(fleet::isValidPeriod(from, to), valid);
+    }
+
+    void registrationsStayUnique() {
+        VehicleRegistry registry(*base_);
+        Vehicle first = named("16-ab-123");
+        QCOMPARE(registry.save(first), QString());
+        QVERIFY(first.id > 0);
+
+        Vehicle again = named("16-AB-123"); // another case is the same registration
+        QCOMPARE(registry.save(again), QString("Le nemuro de cette voiture existe déjà"));
+        Vehicle second = named("O'Brien 7"); // a quote is just a character
+        QCOMPARE(registry.save(second), QString());
+        QVERIFY(registry.isTaken("o'brien 7"));
+
+        second.mate = "16-AB-123";
+        QCOMPARE(registry.save(second), QString("Le nemuro de cette voiture existe déjà"));
+        first.mate = "16-AB-123"; // its own registration, other case
+        QCOMPARE(registry.save(first), QString());
+        QCOMPARE(registry.count(), 2);
+    }
+
+    void valuesThatDoNotFitAreRefused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("registration") << "mate"
+                                      << "« Immatricule » : 15 caractères au plus.";
+        QTest::newRow("make") << "mode"
+                              << "« Marque » : 50 caractères au plus.";
+        QTest::newRow("power") << "forc"
+                               << "« La puissance » : deux chiffres au plus.";
+        QTest::newRow("seats") << "nbr_pla"
+                               << "« Nbre de places » : un chiffre au plus.";
+        QTest::newRow("insurance") << "insurance"
+                                   << "Date de fin est inférieure à la date de début";
+        QTest::newRow("empty registration") << "empty"
+                                            << "Entrez le nemuro de voitures";
+    }
+
+    void valuesThatDoNotFitAreRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, said);
+        Vehicle v = named("A-1");
+        if (field == "mate")
+            v.mate = QString(16, 'X');
+        else if (field == "mode")
+            v.mode = QString(51, 'x');
+        else if (field == "forc")
+            v.forc = 100;
+        else if (field == "nbr_pla")
+            v.nbr_pla = 10;
+        else if (field == "insurance")
+            v.insuranceFrom = v.insuranceTo = QDate(2024, 1, 1);
+        else if (field == "empty")
+            v.mate = "  ";
+        QCOMPARE(VehicleRegistry(*base_).save(v), said);
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule"), 0);
+    }
+
+    void savePutsTheVehicleBackInServiceAndKeepsWhatTheRegisterDoesNotShow() {
+        VehicleRegistry registry(*base_);
+        Vehicle v = named("A-1");
+        QCOMPARE(registry.save(v), QString());
+        exec(*base_, "UPDATE vehicule SET choix = 0, JOU = 4500, OBS = 'climatisée', cat = 'B'");
+        auto loaded = registry.load(v.id);
+        QVERIFY(loaded && !loaded->choix);
+        loaded->coul = "Blanc";
+        QCOMPARE(registry.save(*loaded), QString());
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule WHERE choix = 1 AND JOU = 4500 AND "
+                                    "OBS = 'climatisée' AND cat = 'B' AND coul = 'Blanc'"),
+                 1);
+        QCOMPARE(registry.setInService(v.id, false), QString());
+        QVERIFY(!registry.load(v.id)->choix);
+    }
+
+    void aNewRegistrationFollowsTheVehicle() {
+        VehicleRegistry registry(*base_);
+        Vehicle v = named("AB-123");
+        QCOMPARE(registry.save(v), QString());
+        for (const char* sql :
+             {"INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00001', 'AB-123'), ('26/00002', "
+              "'AB-123')",
+              "INSERT INTO contrat_soc (cod_cont, mate) VALUES ('26/00001', 'AB-123')",
+              "INSERT INTO Voiture_consomation (cod_mat, typ_con) VALUES ('AB-123', 'Pneus')",
+              "INSERT INTO reservation (mate) VALUES ('AB-123')",
+              "INSERT INTO Facture (mate) VALUES ('AB-123')",
+              "INSERT INTO Facure_pro (mate) VALUES ('AB-123')",
+              "INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00003', 'XY-999')"})
+            exec(*base_, sql);
+
+        v.mate = "AB-124";
+        QCOMPARE(registry.save(v), QString());
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'AB-124'"), 2);
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM contrat_soc WHERE mate = 'AB-124'"), 1);
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM Voiture_consomation WHERE cod_mat = 'AB-124'"), 1);
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'XY-999'"), 1);
+        for (const char* table : {"reservation", "Facture", "Facure_pro"})
+            QCOMPARE(countWhere(*base_, QString("SELECT count(*) FROM %1 WHERE mate = 'AB-123'").arg(table)),
+                     1);
+    }
+
+    void aRenameThatCannotBeCarriedChangesNothing() {
+        VehicleRegistry registry(*base_);
+        Vehicle v = named("AB-123");
+        QCOMPARE(registry.save(v), QString());
+        exec(*base_, "INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00001', 'AB-123')");
+        exec(*base_, "INSERT INTO Voiture_consomation (cod_mat) VALUES ('AB-123')");
+        // The last table refuses the change: the vehicle and the contracts must stay as they were.
+        exec(*base_, "CREATE TRIGGER refuse BEFORE UPDATE ON Voiture_consomation BEGIN "
+                     "SELECT RAISE(ABORT, 'disque plein'); END");
+        v.mate = "AB-124";
+        v.coul = "Rouge";
+        const QString problem = registry.save(v);
+        QVERIFY2(problem.contains("disque plein"), qPrintable(problem));
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule WHERE mate = 'AB-123' AND coul IS NULL"),
+                 1);
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'AB-123'"), 1);
+    }
+
+    void deletingLeavesContractsAlone() {
+        VehicleRegistry registry(*base_);
+        Vehicle v = named("AB-123");
+        v.despo = false;
+        QCOMPARE(registry.save(v), QString());
+        exec(*base_, "INSERT INTO CONTRAT_CLI (cod_cont, mate, kelo_arr) VALUES ('26/00001', 'AB-123', 0)");
+        QCOMPARE(registry.remove(v.id), QString());
+        QCOMPARE(registry.count(), 0);
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI"), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVehicles)
+#include "test_vehicles.moc"
