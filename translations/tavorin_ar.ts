@@ -2,6 +2,496 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="fr">
 <context>
+    <name>customers::Clients</name>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>تاريخ الميلاد</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>مكان الميلاد</translation>
+    </message>
+    <message>
+        <source>Prénom père</source>
+        <translation>اسم الأب</translation>
+    </message>
+    <message>
+        <source>Nom/prenom mère</source>
+        <translation>لقب واسم الأم</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Fonction</source>
+        <translation>المهنة</translation>
+    </message>
+    <message>
+        <source>Téléphone fix</source>
+        <translation>الهاتف الثابت</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>الهاتف النقال</translation>
+    </message>
+    <message>
+        <source>Mobile 1</source>
+        <translation>الهاتف النقال 1</translation>
+    </message>
+    <message>
+        <source>Mobile 2</source>
+        <translation>الهاتف النقال 2</translation>
+    </message>
+    <message>
+        <source>N° permis de conduire</source>
+        <translation>رقم رخصة السياقة</translation>
+    </message>
+    <message>
+        <source>Date de sortie</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>delivré par</source>
+        <translation>صادرة عن</translation>
+    </message>
+    <message>
+        <source>Type de permis</source>
+        <translation>صنف الرخصة</translation>
+    </message>
+    <message>
+        <source>N° carte d&apos;identité</source>
+        <translation>رقم بطاقة التعريف</translation>
+    </message>
+    <message>
+        <source>N° passeport</source>
+        <translation>رقم جواز السفر</translation>
+    </message>
+    <message>
+        <source>Plus aucun numéro de client libre : les numéros s&apos;arrêtent à P\9999.</source>
+        <translation>لم يبق أي رقم زبون متاح: الأرقام تتوقف عند P\9999.</translation>
+    </message>
+    <message>
+        <source>Le numéro %1 est déjà celui d&apos;un autre client.</source>
+        <translation>الرقم %1 مستعمل من طرف زبون آخر.</translation>
+    </message>
+    <message>
+        <source>Ce client n&apos;existe plus.</source>
+        <translation>هذا الزبون لم يعد موجودا.</translation>
+    </message>
+    <message>
+        <source>Voulez vous Enregistre des données</source>
+        <translation>هل تريد حفظ البيانات؟</translation>
+    </message>
+    <message>
+        <source> Voulez vous supprimer des données</source>
+        <translation> هل تريد حذف البيانات؟</translation>
+    </message>
+    <message>
+        <source> Voulez vous supprimer contrat</source>
+        <translation> هل تريد حذف العقد؟</translation>
+    </message>
+    <message>
+        <source>Client d&apos;eja reserver véhicule  </source>
+        <translation>الزبون حجز سيارة من قبل  </translation>
+    </message>
+</context>
+<context>
+    <name>customers::Companies</name>
+    <message>
+        <source>Entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>Rasin sociale</source>
+        <translation>الاسم التجاري</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>N° RC</source>
+        <translation>رقم السجل التجاري</translation>
+    </message>
+    <message>
+        <source>NIS</source>
+        <translation>رقم التعريف الإحصائي</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>رقم التعريف الجبائي</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>الفاكس</translation>
+    </message>
+    <message>
+        <source>Plus aucun numéro d&apos;entreprise libre : les numéros s&apos;arrêtent à S\9999.</source>
+        <translation>لم يبق أي رقم مؤسسة متاح: الأرقام تتوقف عند S\9999.</translation>
+    </message>
+    <message>
+        <source>Le numéro %1 est déjà celui d&apos;une autre entreprise.</source>
+        <translation>الرقم %1 مستعمل من طرف مؤسسة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cette entreprise n&apos;existe plus.</source>
+        <translation>هذه المؤسسة لم تعد موجودة.</translation>
+    </message>
+    <message>
+        <source>Voulez vous enregistre des données</source>
+        <translation>هل تريد حفظ البيانات؟</translation>
+    </message>
+    <message>
+        <source> Voulez vous supprimer des données </source>
+        <translation> هل تريد حذف البيانات؟ </translation>
+    </message>
+    <message>
+        <source> Vooulez vous supprimer contrat</source>
+        <translation> هل تريد حذف العقد؟</translation>
+    </message>
+</context>
+<context>
+    <name>customers::CustomerFile</name>
+    <message>
+        <source>La base n&apos;a pas pu être lue : %1</source>
+        <translation>تعذرت قراءة قاعدة البيانات: %1</translation>
+    </message>
+    <message>
+        <source>« %1 » : « %2 » n&apos;est pas une date.</source>
+        <translation>« %1 »: « %2 » ليس تاريخا.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 caractères au plus.</source>
+        <translation>« %1 »: %2 حرفا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un champ de cette fiche.</source>
+        <translation>« %1 » ليس حقلا في هذه البطاقة.</translation>
+    </message>
+    <message>
+        <source>Le numéro « %1 » n&apos;est pas valide.</source>
+        <translation>الرقم « %1 » غير صالح.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement a échoué : %1</source>
+        <translation>فشل الحفظ: %1</translation>
+    </message>
+    <message>
+        <source>La suppression a échoué : %1</source>
+        <translation>فشل الحذف: %1</translation>
+    </message>
+    <message>
+        <source>Ce contrat n&apos;existe plus.</source>
+        <translation>هذا العقد لم يعد موجودا.</translation>
+    </message>
+</context>
+<context>
+    <name>fleet::VehicleListModel</name>
+    <message>
+        <source>Choix</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Libellé véhicule</source>
+        <translation>تسمية السيارة</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>N° de serie</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <source>Type Vehicule</source>
+        <translation>نوع السيارة</translation>
+    </message>
+    <message>
+        <source>Desponiple</source>
+        <translation>متوفرة</translation>
+    </message>
+</context>
+<context>
+    <name>fleet::VehicleRegister</name>
+    <message>
+        <source>Véhicules</source>
+        <translation>السيارات</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Liste des Véhicules</source>
+        <translation>قائمة السيارات</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>disponible</source>
+        <translation>متوفرة</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Immatricule</source>
+        <translation>رقم التسجيل</translation>
+    </message>
+    <message>
+        <source>N° de serie</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <source>Type Vehicule</source>
+        <translation>نوع السيارة</translation>
+    </message>
+    <message>
+        <source>Marque</source>
+        <translation>العلامة</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>La puissance</source>
+        <translation>القوة الجبائية</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>الطاقة</translation>
+    </message>
+    <message>
+        <source>Nbre de places</source>
+        <translation>عدد المقاعد</translation>
+    </message>
+    <message>
+        <source>Du</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>كم</translation>
+    </message>
+    <message>
+        <source>Prochaine kilométrage</source>
+        <translation>عداد الكيلومترات القادم</translation>
+    </message>
+    <message>
+        <source>Kilométrage</source>
+        <translation>عداد الكيلومترات</translation>
+    </message>
+    <message>
+        <source>kilométrage initial</source>
+        <translation>عداد الكيلومترات الأولي</translation>
+    </message>
+    <message>
+        <source>kilométrage actuel</source>
+        <translation>عداد الكيلومترات الحالي</translation>
+    </message>
+    <message>
+        <source>Assurance Vehicule</source>
+        <translation>تأمين السيارة</translation>
+    </message>
+    <message>
+        <source>Scanair Vehicule</source>
+        <translation>المراقبة التقنية للسيارة</translation>
+    </message>
+    <message>
+        <source>La chaine</source>
+        <translation>سلسلة التوزيع</translation>
+    </message>
+    <message>
+        <source>Nbr de kilomètre pour
+Changer la chaine</source>
+        <translation>عدد الكيلومترات
+لتغيير السلسلة</translation>
+    </message>
+    <message>
+        <source>Vidange</source>
+        <translation>تغيير الزيت</translation>
+    </message>
+    <message>
+        <source>Nbr de kilomètre pour
+faire le vidange</source>
+        <translation>عدد الكيلومترات
+لتغيير الزيت</translation>
+    </message>
+    <message>
+        <source>Information sur véhicule</source>
+        <translation>معلومات عن السيارة</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Pas de photo</source>
+        <translation>لا توجد صورة</translation>
+    </message>
+    <message>
+        <source>Nbre =</source>
+        <translation>العدد =</translation>
+    </message>
+    <message>
+        <source>Entrez le nemuro de voitures</source>
+        <translation>أدخل رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Le nemuro de cette voiture existe déjà</source>
+        <translation>رقم هذه السيارة موجود من قبل</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 n&apos;est pas une date valide (jj/mm/aaaa).</source>
+        <translation>« %1 »: %2 ليس تاريخا صالحا (يوم/شهر/سنة).</translation>
+    </message>
+    <message>
+        <source>Voules vous enregsitre des données</source>
+        <translation>هل تريد حفظ البيانات؟</translation>
+    </message>
+    <message>
+        <source>Date de fin est inférieure à la date de début</source>
+        <translation>تاريخ النهاية أصغر من تاريخ البداية</translation>
+    </message>
+    <message>
+        <source>Voules vous supprimer de cette voiture</source>
+        <translation>هل تريد حذف هذه السيارة؟</translation>
+    </message>
+    <message>
+        <source>Nous avons enregistré avec succès</source>
+        <translation>تمت العملية بنجاح</translation>
+    </message>
+    <message>
+        <source>Fichier image bmp (*.bmp)</source>
+        <translation>ملف صورة bmp (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Image PNG ou JPEG (*.png *.jpg *.jpeg)</source>
+        <translation>صورة PNG أو JPEG (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu.</source>
+        <translation>تعذرت قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas une image : %1</source>
+        <translation>هذا الملف ليس صورة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fleet::VehicleRegistry</name>
+    <message>
+        <source>Entrez le nemuro de voitures</source>
+        <translation>أدخل رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Le nemuro de cette voiture existe déjà</source>
+        <translation>رقم هذه السيارة موجود من قبل</translation>
+    </message>
+    <message>
+        <source>Immatricule</source>
+        <translation>رقم التسجيل</translation>
+    </message>
+    <message>
+        <source>N° de serie</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <source>Type Vehicule</source>
+        <translation>نوع السيارة</translation>
+    </message>
+    <message>
+        <source>Marque</source>
+        <translation>العلامة</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>الطاقة</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 caractères au plus.</source>
+        <translation>« %1 »: %2 حرفا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>« %1 » : deux chiffres au plus.</source>
+        <translation>« %1 »: رقمان على الأكثر.</translation>
+    </message>
+    <message>
+        <source>La puissance</source>
+        <translation>القوة الجبائية</translation>
+    </message>
+    <message>
+        <source>« %1 » : un chiffre au plus.</source>
+        <translation>« %1 »: رقم واحد على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Nbre de places</source>
+        <translation>عدد المقاعد</translation>
+    </message>
+    <message>
+        <source>Date de fin est inférieure à la date de début</source>
+        <translation>تاريخ النهاية أصغر من تاريخ البداية</translation>
+    </message>
+    <message>
+        <source>Ce véhicule n&apos;existe plus.</source>
+        <translation>هذه السيارة لم تعد موجودة.</translation>
+    </message>
+    <message>
+        <source>Le véhicule n&apos;a pas été enregistré : %1</source>
+        <translation>لم يتم حفظ السيارة: %1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Le dossier de travail %1 n&apos;existe pas.</source>
@@ -425,6 +915,40 @@
     <message>
         <source>La base vide n&apos;a pas pu être créée : %1</source>
         <translation>تعذّر إنشاء قاعدة البيانات الفارغة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::DateField</name>
+    <message>
+        <source>Effacer la date</source>
+        <translation>مسح التاريخ</translation>
+    </message>
+    <message>
+        <source>Auj.</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Date du jour</source>
+        <translation>تاريخ اليوم</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::RecordGrid</name>
+    <message>
+        <source>Page précédente</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>Précédent</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation>الصفحة التالية</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,7 @@ CatalogueDialog::CatalogueDialog(const Workspace& workspace, Base& base, bool ba
         prompter().warning(this, QString(),
                            tr("Le dossier %1 ne peut pas être créé.").arg(workspace_.dataFolder()));
     refresh();
+    list_->setFocus(); // the arrows pick a base at once, Enter opens it
 }
 
 bool CatalogueDialog::select(const QString& fileName) {
