@@ -1,0 +1,172 @@
+#pragma once
+
+#include "reports/report.h"
+#include "store/base.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+
+namespace customers {
+
+// Text as the client and company files keep it: in capitals, whatever the case it was typed in.
+QString capitals(const QString& typed);
+
+// One field of a detail panel. fields() lists them in the panel's order, which is also the order Enter moves
+// in.
+struct Field {
+    enum class Entry { Capitals, AsTyped, Date };
+    QString column;
+    QString label; // in the interface language
+    Entry entry = Entry::Capitals;
+    int maxLength = 0; // characters; 0 for a date
+};
+
+// A client or a company as its file edits it: column → value, a QString for a text, a QDate for a date (an
+// invalid or missing date is none). The key column (cod_cli, cod_soc) holds the number.
+using Record = QVariantMap;
+
+// What is typed in a grid's search row, ready for SQL: a condition with "?" placeholders and their values,
+// in order. Empty when nothing is typed.
+struct Filter {
+    QString where;
+    QVariantList values;
+    bool isEmpty() const { return where.isEmpty(); }
+};
+
+// The number "Nouveau" gives, or why there is none.
+struct NumberProposal {
+    QString number;
+    QString problem;
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// The footer and summary of a contract list.
+struct ContractTotals {
+    int count = 0;
+    double rental = 0; // sum of Tot_loc
+    double late = 0;   // sum of mont_rota
+    double general() const { return rental + late; }
+};
+
+// What the client and company files share: one table of customers, numbered with a letter, a backslash and
+// four digits, each with its own table of contracts. Writes go through one store::Transaction each.
+class CustomerFile {
+    Q_DECLARE_TR_FUNCTIONS(customers::CustomerFile)
+
+public:
+    virtual ~CustomerFile() = default;
+
+    const QString& table() const { return kind_.table; }
+    const QString& keyColumn() const { return kind_.key; }
+    const QString& contractTable() const { return kind_.contractTable; }
+    // The columns the grid shows, in its order.
+    const QStringList& gridColumns() const { return kind_.gridColumns; }
+    const QList<Field>& fields() const { return kind_.fields; }
+
+    // The number of a new entry: the number of rows plus one, moved up by one while it is taken. Refused when
+    // it no longer fits its column (beyond P\9999, S\9999).
+    NumberProposal proposeNumber() const;
+    bool exists(const QString& number) const;
+
+    // The grid: its columns (gridColumns()) for the rows the filter keeps, by number; and how many there are.
+    QSqlQuery listQuery(const Filter& filter = {}) const;
+    int count(const Filter& filter = {}) const;
+    // Case-insensitive "contains" in the grid's columns: every typed column must match (column → text), or,
+    // for one search box, any column.
+    Filter filter(const QMap<QString, QString>& typed) const;
+    Filter filter(const QString& anyColumn) const;
+
+    std::optional<Record> load(const QString& number) const;
+    // Why the record cannot be stored (a value longer than its field allows, a date that is no date, a column
+    // that is no field); empty when it can.
+    QString problemWith(const Record& record) const;
+    // Stores a new entry under the number proposeNumber() gave, or the fields present in `record` of an
+    // existing one; capitals are applied where the field says. Returns an explanation, empty on success;
+    // on failure nothing is stored.
+    QString add(const Record& record);
+    QString update(const Record& record);
+    // Deletes the entry, its contracts and every reservation of its number, and makes the vehicles of its
+    // open contracts available again, all or nothing. Returns an explanation, empty on success.
+    QString remove(const QString& number);
+
+    // The contract list: every column of the contract table plus mon_vehicule (the vehicle's mode, empty when
+    // the vehicle no longer exists), in order of departure; its totals; its search row.
+    QSqlQuery contractsQuery(const QString& number, const Filter& filter = {}) const;
+    ContractTotals contractTotals(const QString& number, const Filter& filter = {}) const;
+    Filter contractFilter(const QMap<QString, QString>& typed) const;
+    // Deletes one contract; a contract still open makes its vehicle available again.
+    QString removeContract(const QString& contractNumber);
+
+    // "Imprimer Liste ": template liste_contra_client with the datasets Agence; client (every column, and the
+    // name and address lines as nom, prenom, adre); contrat_cli1 (the contracts as contractsQuery() gives
+    // them, dates dd/MM/yyyy and amounts #,##0.00); liste (date printed yyyy.MM.dd, nombre, tot_loc,
+    // mont_rota, general).
+    reports::Report contractListReport(const QString& number,
+                                       const QDate& printed = QDate::currentDate()) const;
+
+protected:
+    struct Kind {
+        QString table, key, prefix; // "client", "cod_cli", "P\"
+        QString contractTable;      // the contracts, keyed by the same column name
+        QStringList gridColumns;
+        QList<Field> fields;
+        QString nameColumn, firstNameColumn, addressColumn; // what fills the printed list's name lines
+        QString numbersExhausted;                           // no number fits the column any more
+        QString numberTaken;                                // %1: the number
+        QString gone;                                       // the entry was deleted meanwhile
+    };
+
+    CustomerFile(store::Base& base, Kind kind) : base_(base), kind_(std::move(kind)) {}
+
+    store::Base& base() const { return base_; }
+
+private:
+    QSqlQuery prepared(const QString& sql, const QVariantList& values) const;
+    QString freeVehicles(const QStringList& mates, store::Transaction& write) const;
+
+    store::Base& base_;
+    Kind kind_;
+};
+
+// The contract a client still holds, as the notice clein_cont_exit shows it.
+struct OpenContract {
+    QString cod_cont;
+    QString mate;
+    QString lie_deb;
+    QDate jou_deb;
+    qint64 joure = 0;
+    QString mode; // the vehicle's
+    QString lie_fin;
+    QDate jou_fin;
+    QByteArray photo; // the vehicle's PHOTO
+};
+
+// The individual clients (table client, contracts in CONTRAT_CLI), numbered P\0001.
+class Clients : public CustomerFile {
+    Q_DECLARE_TR_FUNCTIONS(customers::Clients)
+
+public:
+    explicit Clients(store::Base& base);
+
+    // The first contract of the client whose vehicle has not come back (kelo_arr 0 or empty) and still
+    // exists; none when a new contract may be made. A failed query is told in `problem` (and gives none).
+    std::optional<OpenContract> openContract(const QString& number, QString* problem = nullptr) const;
+
+    // The screen's own messages, as the client file words them.
+    static QString saveQuestion();
+    static QString deleteQuestion();
+    static QString deleteContractQuestion();
+    static QString alreadyHoldsVehicle();
+};
+
+} // namespace customers
