@@ -164,6 +164,57 @@
     </message>
 </context>
 <context>
+    <name>customers::ContractListDialog</name>
+    <message>
+        <source>Liste contrat  d&apos;entreprise</source>
+        <translation>قائمة عقود المؤسسة</translation>
+    </message>
+    <message>
+        <source>Liste des Contrats un client</source>
+        <translation>قائمة عقود الزبون</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Date fin reservation</source>
+        <translation>تاريخ نهاية الكراء</translation>
+    </message>
+    <message>
+        <source>Date début reservation</source>
+        <translation>تاريخ بداية الكراء</translation>
+    </message>
+    <message>
+        <source>N° vehicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>N° contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Supprimer contrat</source>
+        <translation>حذف العقد</translation>
+    </message>
+    <message>
+        <source>Imprimer Liste </source>
+        <translation>طباعة القائمة </translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>بحث</translation>
+    </message>
+</context>
+<context>
     <name>customers::CustomerFile</name>
     <message>
         <source>La base n&apos;a pas pu être lue : %1</source>
@@ -196,6 +247,152 @@
     <message>
         <source>Ce contrat n&apos;existe plus.</source>
         <translation>هذا العقد لم يعد موجودا.</translation>
+    </message>
+</context>
+<context>
+    <name>customers::CustomerFileScreen</name>
+    <message>
+        <source>Clients</source>
+        <translation>الزبائن</translation>
+    </message>
+    <message>
+        <source>Ficche Entreprise</source>
+        <translation>بطاقة المؤسسة</translation>
+    </message>
+    <message>
+        <source>Numéro Client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>الهاتف النقال</translation>
+    </message>
+    <message>
+        <source>Numéro Entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Libellé entreprise</source>
+        <translation>اسم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Créer Contrat</source>
+        <translation>إنشاء عقد</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Liste contrat</source>
+        <translation>قائمة العقود</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Liste des Clients</source>
+        <translation>قائمة الزبائن</translation>
+    </message>
+    <message>
+        <source>Liste des Entreprises</source>
+        <translation>قائمة المؤسسات</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Nouveau Client</source>
+        <translation>زبون جديد</translation>
+    </message>
+    <message>
+        <source>Modifier Le Client</source>
+        <translation>تعديل الزبون</translation>
+    </message>
+    <message>
+        <source>Liste des contrats</source>
+        <translation>قائمة العقود</translation>
+    </message>
+</context>
+<context>
+    <name>customers::OpenContractNotice</name>
+    <message>
+        <source>Client d&apos;eja reserver la véhicule</source>
+        <translation>الزبون حجز السيارة من قبل</translation>
+    </message>
+    <message>
+        <source>Numéro Contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>N° véhicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Lieu de départ</source>
+        <translation>مكان الانطلاق</translation>
+    </message>
+    <message>
+        <source>Date départ</source>
+        <translation>تاريخ الانطلاق</translation>
+    </message>
+    <message>
+        <source>Nbr de  Joure</source>
+        <translation>عدد الأيام</translation>
+    </message>
+    <message>
+        <source>Nom véhicule</source>
+        <translation>اسم السيارة</translation>
+    </message>
+    <message>
+        <source>Déstination</source>
+        <translation>الوجهة</translation>
+    </message>
+    <message>
+        <source>Date retour</source>
+        <translation>تاريخ العودة</translation>
+    </message>
+    <message>
+        <source>Client d&apos;eja reserver</source>
+        <translation>الزبون حجز من قبل</translation>
+    </message>
+    <message>
+        <source>la véhicule</source>
+        <translation>السيارة</translation>
     </message>
 </context>
 <context>

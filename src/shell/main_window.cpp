@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "app/version.h"
+#include "customers/customer_file_screen.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
@@ -95,6 +96,13 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
 
     // The screens of the main window itself.
     provide(Screen::Catalogue, {});
+    for (const auto& [screen, kind] :
+         {std::pair{Screen::ClientFile, customers::CustomerFileScreen::Kind::Clients},
+          std::pair{Screen::CompanyFile, customers::CustomerFileScreen::Kind::Companies}}) {
+        provide(screen, [this, kind](QWidget* parent) {
+            return new customers::CustomerFileScreen(workspace_, base_, languageCode(), kind, parent);
+        });
+    }
     provide(Screen::Vehicles, [this](QWidget* parent) { return new fleet::VehicleRegister(base_, parent); });
     provide(Screen::LanguageChoice, [this](QWidget* parent) {
         auto* dialog = new LanguageDialog(workspace_.languageFile(), parent);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
@@ -51,14 +52,24 @@ RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
     navigator->addStretch();
     navigator->addWidget(footer_);
 
+    filterRow_ = new QWidget;
+    filterRow_->setObjectName(QStringLiteral("filterRow"));
+    filterLayout_ = new QHBoxLayout(filterRow_);
+    filterLayout_->setContentsMargins(0, 0, 0, 0);
+    filterLayout_->setSpacing(0);
+    filterRow_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(filterRow_);
     layout->addWidget(view_, 1);
     layout->addLayout(navigator);
 }
 
 void RecordGrid::setModel(QAbstractItemModel* model) {
     view_->setModel(model);
+    layOutFilterRow();
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 emit currentRowChanged(current.isValid() ? current.row() : -1,
@@ -83,6 +94,47 @@ void RecordGrid::setCurrentRow(int row) {
     }
     view_->setCurrentIndex(model->index(row, 1 < model->columnCount() ? 1 : 0));
     view_->scrollTo(view_->currentIndex());
+}
+
+void RecordGrid::enableFilterRow(const QString& placeholder) {
+    placeholder_ = placeholder;
+    filterRow_->show();
+    layOutFilterRow();
+    QHeaderView* header = view_->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, &RecordGrid::layOutFilterRow, Qt::UniqueConnection);
+    connect(header, &QHeaderView::geometriesChanged, this, &RecordGrid::layOutFilterRow,
+            Qt::UniqueConnection);
+}
+
+QLineEdit* RecordGrid::filterBox(int column) const {
+    return filterBoxes_.value(column);
+}
+
+void RecordGrid::layOutFilterRow() {
+    if (filterRow_->isHidden() || !view_->model())
+        return;
+    const int columns = view_->model()->columnCount();
+    while (filterBoxes_.size() < columns) {
+        auto* box = new QLineEdit;
+        box->setPlaceholderText(placeholder_);
+        box->setClearButtonEnabled(true);
+        box->setObjectName(QStringLiteral("filter%1").arg(filterBoxes_.size()));
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            QMap<int, QString> typed;
+            for (int i = 0; i < filterBoxes_.size(); ++i) {
+                if (!filterBoxes_.at(i)->text().isEmpty())
+                    typed.insert(i, filterBoxes_.at(i)->text());
+            }
+            emit filterChanged(typed);
+        });
+        filterLayout_->addWidget(box);
+        filterBoxes_.append(box);
+    }
+    // Each box sits over its column.
+    for (int i = 0; i < filterBoxes_.size(); ++i) {
+        const int width = view_->horizontalHeader()->sectionSize(i);
+        filterBoxes_.at(i)->setFixedWidth(i + 1 == filterBoxes_.size() ? qMax(width, 40) : width);
+    }
 }
 
 void RecordGrid::setFooter(const QString& text) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QMap>
 #include <QWidget>
 
 class QAbstractItemModel;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QModelIndex;
 class QTableView;
 class QToolButton;
@@ -25,15 +28,26 @@ public:
     void setFooter(const QString& text);
     QString footer() const;
 
+    // A row of search boxes over the columns; filterChanged() tells what is typed, column → text, as it is
+    // typed.
+    void enableFilterRow(const QString& placeholder);
+    QLineEdit* filterBox(int column) const;
+
 signals:
     // The focused record changed; `previous` is the row that was left (-1 for none).
     void currentRowChanged(int current, int previous);
+    void filterChanged(const QMap<int, QString>& typed);
 
 private:
     void move(int rows);
+    void layOutFilterRow();
 
     QTableView* view_ = nullptr;
     QLabel* footer_ = nullptr;
+    QWidget* filterRow_ = nullptr;
+    QHBoxLayout* filterLayout_ = nullptr;
+    QList<QLineEdit*> filterBoxes_;
+    QString placeholder_;
 };
 
 } // namespace widgets

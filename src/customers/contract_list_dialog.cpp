@@ -1,0 +1,188 @@
+#include "customers/contract_list_dialog.h"
+
+#include "customers/companies.h"
+#include "reports/preview_dialog.h"
+#include "store/columns_model.h"
+#include "store/formats.h"
+#include "widgets/prompter.h"
+#include "widgets/record_grid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using widgets::prompter;
+using Button = widgets::Prompter::Button;
+
+namespace customers {
+
+ContractListDialog::ContractListDialog(const store::Workspace& workspace, CustomerFile& file,
+                                       const QString& number, const QString& languageCode, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), workspace_(workspace), file_(file),
+      number_(number), languageCode_(languageCode) {
+    setObjectName(QStringLiteral("contractList"));
+    const QString title =
+        isCompany() ? tr("Liste contrat  d'entreprise") : tr("Liste des Contrats un client");
+    setWindowTitle(title);
+    resize(860, 520);
+
+    using Column = store::ColumnsModel::Column;
+    using Format = store::ColumnsModel::Format;
+    QList<Column> columns = {{QStringLiteral("Tot_loc"), tr("Montant"), Format::Money},
+                             {QStringLiteral("jou_fin"), tr("Date fin reservation"), Format::Date},
+                             {QStringLiteral("jou_deb"), tr("Date début reservation"), Format::Date},
+                             {QStringLiteral("mate"), tr("N° vehicule")}};
+    if (!isCompany())
+        columns.append({QStringLiteral("mon_vehicule"), tr("Véhicule")});
+    columns.append({QStringLiteral("cod_cont"), tr("N° contrat")});
+    model_ = new store::ColumnsModel(columns, this);
+
+    // Borderless: the caption and "Quitter" are drawn inside.
+    auto* heading = new QLabel(title);
+    heading->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 13pt; font-weight: bold; }"));
+    auto* quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Quitter"));
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setAutoDefault(false);
+    auto* top = new QWidget;
+    top->setAutoFillBackground(true);
+    top->setStyleSheet(
+        QStringLiteral("QWidget { background: #1f4e79; } QPushButton { background: palette(button); }"));
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->addWidget(quit);
+    topLayout->addStretch();
+    topLayout->addWidget(heading);
+
+    auto* remove = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), tr("Supprimer contrat"));
+    remove->setObjectName(QStringLiteral("deleteContract"));
+    remove->setToolTip(QStringLiteral("حذف العقد"));
+    auto* print = new QPushButton(style()->standardIcon(QStyle::SP_FileIcon), tr("Imprimer Liste "));
+    print->setObjectName(QStringLiteral("printList"));
+    for (QPushButton* b : {remove, print})
+        b->setAutoDefault(false);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(remove);
+    bar->addWidget(print);
+    bar->addStretch();
+
+    grid_ = new widgets::RecordGrid;
+    grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setModel(model_);
+    if (isCompany()) {
+        grid_->enableFilterRow(tr("Recherche"));
+        connect(grid_, &widgets::RecordGrid::filterChanged, this,
+                [this, columns](const QMap<int, QString>& typed) {
+                    QMap<QString, QString> byColumn;
+                    for (auto it = typed.begin(); it != typed.end(); ++it)
+                        byColumn.insert(columns.value(it.key()).field, it.value());
+                    filter_ = file_.contractFilter(byColumn);
+                    refresh();
+                });
+    }
+
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* inner = new QVBoxLayout(frame);
+    inner->addLayout(bar);
+    inner->addWidget(grid_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addWidget(frame, 1);
+
+    connect(quit, &QPushButton::clicked, this, &QDialog::close);
+    connect(remove, &QPushButton::clicked, this, &ContractListDialog::deleteSelected);
+    connect(print, &QPushButton::clicked, this, &ContractListDialog::print);
+    refresh();
+    if (parent) // centred on the window it belongs to
+        move(parent->window()->geometry().center() - rect().center());
+}
+
+bool ContractListDialog::isCompany() const {
+    return dynamic_cast<Companies*>(&file_) != nullptr;
+}
+
+void ContractListDialog::refresh() {
+    model_->setQuery(file_.contractsQuery(number_, filter_));
+    const ContractTotals totals = file_.contractTotals(number_, filter_);
+    grid_->setFooter(QStringLiteral(" %1    %2")
+                         .arg(totals.count, 2, 10, QLatin1Char('0'))
+                         .arg(store::formats::money(totals.rental)));
+    grid_->setCurrentRow(0);
+}
+
+void ContractListDialog::deleteSelected() {
+    const int row = grid_->currentRow();
+    if (row < 0)
+        return;
+    const QString question =
+        isCompany() ? Companies::deleteContractQuestion() : Clients::deleteContractQuestion();
+    if (prompter().question(this, QString(), question, {Button::Ok, Button::Cancel}) != Button::Ok)
+        return;
+    if (const QString problem = file_.removeContract(model_->raw(row, QStringLiteral("cod_cont")).toString());
+        !problem.isEmpty())
+        prompter().error(this, QString(), problem);
+    refresh();
+}
+
+void ContractListDialog::print() {
+    reports::Prepared prepared =
+        reports::Engine(workspace_, languageCode_).prepare(file_.contractListReport(number_));
+    if (!prepared.document) {
+        prompter().error(this, QString(), prepared.problem);
+        return;
+    }
+    reports::PreviewDialog preview(std::move(prepared.document), windowTitle(), this);
+    preview.exec();
+}
+
+OpenContractNotice::OpenContractNotice(const OpenContract& contract, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("openContractNotice"));
+    setWindowTitle(tr("Client d'eja reserver la véhicule"));
+    const auto shown = [](const QString& text) {
+        auto* box = new QLineEdit(text);
+        box->setReadOnly(true);
+        return box;
+    };
+    auto* left = new QFormLayout;
+    left->addRow(tr("Numéro Contrat"), shown(contract.cod_cont));
+    left->addRow(tr("N° véhicule"), shown(contract.mate));
+    left->addRow(tr("Lieu de départ"), shown(contract.lie_deb));
+    left->addRow(tr("Date départ"), shown(store::formats::showDate(contract.jou_deb)));
+    left->addRow(tr("Nbr de  Joure"), shown(QString::number(contract.joure)));
+    auto* right = new QFormLayout;
+    right->addRow(tr("Nom véhicule"), shown(contract.mode));
+    right->addRow(tr("Déstination"), shown(contract.lie_fin));
+    right->addRow(tr("Date retour"), shown(store::formats::showDate(contract.jou_fin)));
+
+    auto* photo = new QLabel;
+    photo->setObjectName(QStringLiteral("photo"));
+    photo->setFixedSize(220, 150);
+    photo->setAlignment(Qt::AlignCenter);
+    photo->setFrameShape(QFrame::StyledPanel);
+    QPixmap picture;
+    if (picture.loadFromData(contract.photo))
+        photo->setPixmap(
+            picture.scaled(photo->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto* notice = new QLabel(tr("Client d'eja reserver") + QLatin1Char('\n') + tr("la véhicule"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setStyleSheet(QStringLiteral("QLabel { color: #b03a2e; font-size: 16pt; font-weight: bold; }"));
+
+    auto* fields = new QHBoxLayout;
+    fields->addLayout(left);
+    fields->addLayout(right);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(photo);
+    bottom->addWidget(notice, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(bottom);
+    setFixedSize(sizeHint().expandedTo(QSize(640, 340)));
+}
+
+} // namespace customers

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "customers/clients.h"
+#include "store/workspace.h"
+
+#include <QDialog>
+
+namespace store {
+class ColumnsModel;
+}
+namespace widgets {
+class RecordGrid;
+}
+
+namespace customers {
+
+// The contracts of one client or one company: deleted one by one, printed as a list.
+class ContractListDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ContractListDialog(const store::Workspace& workspace, CustomerFile& file, const QString& number,
+                       const QString& languageCode, QWidget* parent = nullptr);
+
+    widgets::RecordGrid* grid() const { return grid_; }
+
+public slots:
+    void deleteSelected();
+    void print();
+
+private:
+    void refresh();
+    bool isCompany() const;
+
+    const store::Workspace& workspace_;
+    CustomerFile& file_;
+    QString number_;
+    QString languageCode_;
+    Filter filter_;
+    store::ColumnsModel* model_ = nullptr;
+    widgets::RecordGrid* grid_ = nullptr;
+};
+
+// The notice shown instead of a new contract while the client still holds a vehicle.
+class OpenContractNotice : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit OpenContractNotice(const OpenContract& contract, QWidget* parent = nullptr);
+};
+
+} // namespace customers

@@ -1,0 +1,61 @@
+#include "store/columns_model.h"
+
+#include "store/formats.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace store {
+
+ColumnsModel::ColumnsModel(QList<Column> columns, QObject* parent)
+    : QSqlQueryModel(parent), columns_(std::move(columns)) {}
+
+QVariant ColumnsModel::raw(int row, const QString& field) const {
+    // Straight from the query: record(row) would go through data(), which shows rather than stores.
+    const int column = record().indexOf(field);
+    if (column < 0 || row < 0)
+        return {};
+    return QSqlQueryModel::data(createIndex(row, column), Qt::EditRole);
+}
+
+int ColumnsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant ColumnsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.column() >= columns_.size())
+        return {};
+    const Column& column = columns_.at(index.column());
+    if (role == Qt::TextAlignmentRole && (column.format == Format::Money || column.format == Format::Whole))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const QVariant value = raw(index.row(), column.field);
+    if (value.isNull())
+        return QString();
+    switch (column.format) {
+    case Format::Date:
+        return formats::showDate(formats::fromIso(value.toString()));
+    case Format::Money:
+        return formats::money(value.toDouble());
+    case Format::Whole:
+        return QString::number(qRound64(value.toDouble()));
+    case Format::Text:
+        break;
+    }
+    // Numbers, codes and telephone numbers keep their left-to-right order inside a right-to-left grid.
+    const QString text = value.toString();
+    const bool rightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    return rightToLeft ? text : QChar(0x2066) + text + QChar(0x2069);
+}
+
+QVariant ColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size())
+        return columns_.at(section).caption;
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+} // namespace store
