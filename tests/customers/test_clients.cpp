@@ -2,6 +2,7 @@
 // deleting with contracts and reservations, the open-contract check, the printed contract list.
 #include "customers/clients.h"
 #include "customers/companies.h"
+#include "support/helpers.h"
 #include "support/temp_workspace.h"
 
 #include <QProcess>
@@ -17,24 +18,7 @@ using customers::Clients;
 using customers::Companies;
 using customers::CustomerFile;
 using customers::Record;
-
-namespace {
-
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>")
-            .arg(QString::fromUtf8(process.readAllStandardError()));
-    // Shaped Arabic comes back as presentation forms between direction marks: back to plain letters.
-    QString text =
-        QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    static const QRegularExpression marks(
-        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
-    return text.remove(marks);
-}
-
-} // namespace
+using testing::pdfText;
 
 class TestClients : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "reports/preview_dialog.h"
 #include "shell/main_window.h"
 #include "store/columns_model.h"
+#include "support/helpers.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 #include "widgets/record_grid.h"
@@ -20,6 +21,7 @@ using customers::CustomerFileScreen;
 using Button = widgets::Prompter::Button;
 using Kind = CustomerFileScreen::Kind;
 using Mode = CustomerFileScreen::Mode;
+using testing::whileModal;
 
 class TestCustomerFiles : public QObject {
     Q_OBJECT
@@ -43,15 +45,6 @@ class TestCustomerFiles : public QObject {
         query.exec(sql);
         query.next();
         return query.value(0);
-    }
-    // While a modal window runs, `check` is called on it, then it is closed.
-    void whileModal(const std::function<void(QWidget*)>& check) {
-        QTimer::singleShot(0, [check] {
-            QWidget* modal = QApplication::activeModalWidget();
-            QVERIFY(modal);
-            check(modal);
-            modal->close();
-        });
     }
 
 private slots:

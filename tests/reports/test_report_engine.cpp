@@ -1,6 +1,7 @@
 // The report engine: template lookup per language, filling, hiding, images, pages, PDF output; the formats.
 #include "reports/report.h"
 #include "store/formats.h"
+#include "support/helpers.h"
 #include "support/temp_workspace.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 
 using reports::Engine;
 using reports::Report;
+using testing::pdfPages;
+using testing::pdfText;
 
 namespace {
 
@@ -19,29 +22,6 @@ void writeTemplate(const QString& folder, const QString& name, const QString& ht
     QFile file(folder + '/' + name + ".html");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(html.toUtf8());
-}
-
-// The text of a PDF as pdftotext reads it.
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>")
-            .arg(QString::fromUtf8(process.readAllStandardError()));
-    // Shaped Arabic comes back as presentation forms between direction marks: back to plain letters.
-    QString text =
-        QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]"));
-    return text.remove(marks);
-}
-
-int pdfPages(const QString& path) {
-    QProcess process;
-    process.start("pdfinfo", {path});
-    process.waitForFinished(30000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression pages("Pages:\\s+(\\d+)");
-    return pages.match(info).captured(1).toInt();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
 #include "shell/main_window.h"
+#include "support/helpers.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 
@@ -13,15 +14,9 @@
 #include <QtTest>
 
 using shell::Screen;
+using testing::pdfText;
 
 namespace {
-
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start("pdftotext", {path, "-"});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString templateText(const QString& path) {
     QFile file(path);

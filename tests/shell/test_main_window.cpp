@@ -2,6 +2,7 @@
 #include "app/version.h"
 #include "shell/main_window.h"
 #include "store/catalogue_dialog.h"
+#include "support/helpers.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 
@@ -14,6 +15,7 @@
 
 using shell::MainWindow;
 using shell::Screen;
+using testing::whileModal;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -24,16 +26,6 @@ class TestMainWindow : public QObject {
 
     QAbstractButton* button(const char* name) const {
         return window_->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    }
-
-    // While a modal screen runs, `check` is called on it, then it is closed.
-    void whileModal(const std::function<void(QWidget*)>& check) {
-        QTimer::singleShot(0, window_, [check] {
-            QWidget* modal = QApplication::activeModalWidget();
-            QVERIFY(modal);
-            check(modal);
-            modal->close();
-        });
     }
 
 private slots:
