@@ -94,7 +94,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
     });
     connect(&base_, &store::Base::closed, this, [this] { panels_.at(3)->clear(); });
 
-    // The screens of the main window itself.
+    // The screens built so far; the entries of the others stay disabled.
     provide(Screen::Catalogue, {});
     for (const auto& [screen, kind] :
          {std::pair{Screen::ClientFile, customers::CustomerFileScreen::Kind::Clients},
