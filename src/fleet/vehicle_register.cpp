@@ -9,7 +9,6 @@
 #include "widgets/record_grid.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -611,15 +610,9 @@ void VehicleRegister::loadPhoto(const QString& path) {
     showPhoto();
 }
 
-void VehicleRegister::closeEvent(QCloseEvent* event) {
-    // A vehicle being entered or changed is dropped: nothing of it has been stored.
-    leaveRow(grid_->currentRow());
-    if (mode_ != Mode::Browsing)
-        setMode(Mode::Browsing, Entry::None);
-    QDialog::closeEvent(event);
-}
-
+// Every close of the dialog (Quitter, Escape, the frame) comes through here.
 void VehicleRegister::reject() {
+    // A vehicle being entered or changed is dropped: nothing of it has been stored.
     leaveRow(grid_->currentRow());
     if (mode_ != Mode::Browsing)
         setMode(Mode::Browsing, Entry::None);

@@ -51,7 +51,6 @@ public slots:
     void choosePhoto();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:

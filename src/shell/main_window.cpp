@@ -368,7 +368,6 @@ void MainWindow::open(Screen screen) {
         return;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setLayoutDirection(layoutDirection());
 
     if (rule.opening == Opening::Docked) {
         window->setParent(dockArea_);
@@ -402,14 +401,12 @@ void MainWindow::open(Screen screen) {
 
 void MainWindow::openCatalogue() {
     store::CatalogueDialog catalogue(workspace_, base_, !base_.isOpen(), this);
-    catalogue.setLayoutDirection(layoutDirection());
     if (catalogue.exec() == store::CatalogueDialog::QuitProgram)
         QCoreApplication::exit(0); // at once: the program ends without its closing steps
 }
 
 bool MainWindow::chooseBaseAtStart() {
     store::CatalogueDialog catalogue(workspace_, base_, true, this);
-    catalogue.setLayoutDirection(layoutDirection());
     return catalogue.exec() == QDialog::Accepted && base_.isOpen();
 }
 

@@ -61,6 +61,10 @@ QString Catalogue::nameProblem(const QString& name) {
     return {};
 }
 
+bool Catalogue::isBaseFile(const QFileInfo& info) {
+    return info.isFile() && info.suffix().compare(Workspace::baseSuffix, Qt::CaseInsensitive) == 0;
+}
+
 QString Catalogue::copyWhole(const QString& source, const QString& target) {
     if (QFileInfo::exists(target))
         return tr("Le fichier %1 existe déjà.").arg(QFileInfo(target).fileName());
@@ -150,8 +154,7 @@ Catalogue::Outcome Catalogue::rename(const QString& path, const QString& name) c
     if (const QString problem = nameProblem(name); !problem.isEmpty())
         return refused(problem);
     const QFileInfo info(path);
-    const bool isBase =
-        info.isFile() && info.suffix().compare(Workspace::baseSuffix, Qt::CaseInsensitive) == 0;
+    const bool isBase = isBaseFile(info);
     const QString typed = name.endsWith(QLatin1Char('.') + Workspace::baseSuffix, Qt::CaseInsensitive)
                               ? name.chopped(Workspace::baseSuffix.size() + 1)
                               : name;

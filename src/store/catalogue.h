@@ -3,6 +3,7 @@
 #include "store/workspace.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 
@@ -36,6 +37,8 @@ public:
     // Why a typed name cannot name a base (a path separator, a character or a name that a file cannot hold);
     // empty when it can.
     static QString nameProblem(const QString& name);
+    // A base file of data/ (it keeps its .tvb extension when renamed), not a folder or another file.
+    static bool isBaseFile(const QFileInfo& info);
 
     // Copies location.NEW to data/<name>.tvb. An existing file is never touched.
     Outcome create(const QString& name) const;

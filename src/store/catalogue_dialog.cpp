@@ -203,10 +203,9 @@ void CatalogueDialog::renameSelected() {
         return;
     }
     const QFileInfo info(path);
-    const bool isBase =
-        info.isFile() && info.suffix().compare(Workspace::baseSuffix, Qt::CaseInsensitive) == 0;
-    const auto name = prompter().askText(this, tr("Renommer"), tr("Nouveau nom :"),
-                                         isBase ? info.completeBaseName() : info.fileName());
+    const auto name =
+        prompter().askText(this, tr("Renommer"), tr("Nouveau nom :"),
+                           Catalogue::isBaseFile(info) ? info.completeBaseName() : info.fileName());
     if (!name || name->isEmpty())
         return;
     const Catalogue::Outcome outcome = catalogue_.rename(path, *name);
