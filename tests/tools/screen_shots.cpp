@@ -1,0 +1,82 @@
+// Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
+// change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
+#include "customers/customer_file_screen.h"
+#include "fleet/vehicle_register.h"
+#include "shell/interface_language.h"
+#include "store/base.h"
+#include "store/formats.h"
+#include "support/temp_workspace.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QSqlQuery>
+#include <QTranslator>
+
+namespace {
+
+void fill(store::Base& base) {
+    QImage picture(160, 100, QImage::Format_RGB32);
+    picture.fill(QColor(70, 110, 160));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QSqlQuery query(base.database());
+    query.exec("INSERT INTO vehicule (mate, mode, coul, type, choix, despo, c_kelo_act, c_kelo_ini) VALUES "
+               "('16-123-45', 'Renault Symbol', 'Blanc', 'Berline', 1, 1, 42000, 30000), "
+               "('31-777-16', 'Peugeot 208', 'Gris', 'Citadine', 1, 0, 12000, 10000), "
+               "('09-555-31', 'Dacia Logan', 'Noir', 'Berline', 0, 1, 80000, 60000)");
+    query.prepare("UPDATE vehicule SET PHOTO = ? WHERE mate = '16-123-45'");
+    query.addBindValue(png);
+    query.exec();
+    query.exec("INSERT INTO client (cod_cli, nom, prenom, gsm, adre, dat_per) VALUES "
+               "('P\\0001', 'BENALI', 'AMINE', '0550 12 34 56', '5 RUE DE LA SOUMMAM ORAN', '2019-05-13'), "
+               "('P\\0002', 'بن علي', 'أمين', '0661 22 33 44', '5 نهج الصومام، وهران', NULL), "
+               "('P\\0003', 'HADJ', 'KARIM', '0770 98 76 54', NULL, NULL)");
+    query.exec("INSERT INTO Societe (cod_soc, nom_soc, TEL, adr_soc) VALUES "
+               "('S\\0001', 'SONATRACH', '041 33 22 11', 'ORAN'), ('S\\0002', 'شركة النور', '021 45 67 89', 'الجزائر')");
+}
+
+void shoot(QWidget* screen, const QString& path) {
+    screen->resize(1366, 740);
+    screen->show();
+    QApplication::processEvents();
+    screen->grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    store::formats::applyProgramLocale();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(out);
+    testing::TempWorkspace folder;
+    folder.installTranslations();
+    folder.installTemplates();
+    store::Base base;
+    if (!base.open(folder.addBase("Oran")).isEmpty())
+        return 1;
+    fill(base);
+    for (const QString& code : {QStringLiteral("FR"), QStringLiteral("AR")}) {
+        shell::applyInterfaceLanguage(folder.workspace(), code);
+        const QString suffix = code.toLower();
+        {
+            fleet::VehicleRegister screen(base);
+            shoot(&screen, out + "/vehicles_" + suffix + ".png");
+        }
+        {
+            customers::CustomerFileScreen screen(folder.workspace(), base, code,
+                                                 customers::CustomerFileScreen::Kind::Clients);
+            shoot(&screen, out + "/clients_" + suffix + ".png");
+        }
+        {
+            customers::CustomerFileScreen screen(folder.workspace(), base, code,
+                                                 customers::CustomerFileScreen::Kind::Companies);
+            shoot(&screen, out + "/companies_" + suffix + ".png");
+        }
+    }
+    return 0;
+}
