@@ -1113,6 +1113,14 @@ faire le vidange</source>
         <source>La base vide n&apos;a pas pu être créée : %1</source>
         <translation>تعذّر إنشاء قاعدة البيانات الفارغة: %1</translation>
     </message>
+    <message>
+        <source>sa version n&apos;a pas pu être lue (%1)</source>
+        <translation>تعذّرت قراءة إصدارها (%1)</translation>
+    </message>
+    <message>
+        <source>la mise à jour de la version %1 à la version %2 a échoué et rien n&apos;a été modifié (%3)</source>
+        <translation>فشل تحديثها من الإصدار %1 إلى الإصدار %2 ولم يُغيَّر فيها شيء (%3)</translation>
+    </message>
 </context>
 <context>
     <name>widgets::DateField</name>

@@ -1,5 +1,5 @@
-// The template base: exactly the sixteen tables with their columns, and the base itself refusing what does
-// not fit a column.
+// The template base: exactly the sixteen tables with their columns, the base itself refusing what does not
+// fit a column, and an index behind every lookup the program makes by customer, vehicle or invoice.
 #include "store/schema.h"
 #include "support/temp_workspace.h"
 
@@ -212,6 +212,59 @@ private slots:
         query.addBindValue(second);
         QVERIFY(!query.exec());
         QVERIFY(query.lastError().text().contains("UNIQUE"));
+    }
+
+    // A lookup that scans a table of 200 000 contracts is felt; each of these must search an index, which
+    // also proves the index has the collation of its column.
+    void lookupsSearchAnIndex_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("a client's contracts")
+            << "SELECT * FROM CONTRAT_CLI WHERE cod_cli = ? ORDER BY jou_deb, cod_cont"
+            << "CONTRAT_CLI_cod_cli_jou_deb";
+        QTest::newRow("a client's open contracts")
+            << "SELECT count(*) FROM CONTRAT_CLI WHERE cod_cli = ? AND (kelo_arr IS NULL OR kelo_arr = 0)"
+            << "CONTRAT_CLI_cod_cli_jou_deb";
+        QTest::newRow("a vehicle's client contracts") << "UPDATE CONTRAT_CLI SET mate = ? WHERE mate = ?"
+                                                      << "CONTRAT_CLI_mate";
+        QTest::newRow("a company's contracts")
+            << "SELECT * FROM contrat_soc WHERE cod_soc = ? ORDER BY jou_deb, cod_cont"
+            << "contrat_soc_cod_soc_jou_deb";
+        QTest::newRow("a company's open contracts")
+            << "SELECT count(*) FROM contrat_soc WHERE cod_soc = ? AND (kelo_arr IS NULL OR kelo_arr = 0)"
+            << "contrat_soc_cod_soc_jou_deb";
+        QTest::newRow("a vehicle's company contracts") << "UPDATE contrat_soc SET mate = ? WHERE mate = ?"
+                                                       << "contrat_soc_mate";
+        QTest::newRow("a vehicle's expenses")
+            << "UPDATE Voiture_consomation SET cod_mat = ? WHERE cod_mat = ?"
+            << "Voiture_consomation_cod_mat";
+        QTest::newRow("an invoice's lines") << "SELECT * FROM Facture WHERE cod_fac = ?"
+                                            << "Facture_cod_fac";
+        QTest::newRow("invoice lines of a period") << "SELECT * FROM Facture WHERE date_fac BETWEEN ? AND ?"
+                                                   << "Facture_date_fac";
+        QTest::newRow("an invoice's heading") << "SELECT * FROM Date_facture WHERE cod_fac = ?"
+                                              << "Date_facture_cod_fac";
+        QTest::newRow("invoices of a period") << "SELECT * FROM Date_facture WHERE date_fac BETWEEN ? AND ?"
+                                              << "Date_facture_date_fac";
+        QTest::newRow("a customer's reservations") << "DELETE FROM reservation WHERE cod_cli = ?"
+                                                   << "reservation_cod_cli";
+    }
+
+    void lookupsSearchAnIndex() {
+        QFETCH(QString, statement);
+        QFETCH(QString, index);
+        QSqlQuery query(db_);
+        QVERIFY(query.prepare("EXPLAIN QUERY PLAN " + statement));
+        for (qsizetype i = 0; i < statement.count('?'); ++i)
+            query.addBindValue("P/0001");
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QStringList plan;
+        while (query.next())
+            plan << query.value("detail").toString();
+        QVERIFY2(!plan.isEmpty() && plan.first().contains(QRegularExpression(
+                                        "^SEARCH \\w+ USING (COVERING )?INDEX " + index + " ")),
+                 qPrintable(plan.join(" / ")));
+        QVERIFY2(plan.filter(QRegularExpression("^SCAN ")).isEmpty(), qPrintable(plan.join(" / ")));
     }
 
     void codesCompareWithoutCase() {

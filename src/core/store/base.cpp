@@ -142,6 +142,10 @@ QString Base::connectTo(const QString& path, const Progress& progress) {
                 if (problem.isEmpty() && !query.exec(QLatin1String(pragma)))
                     problem = query.lastError().text();
             }
+            query.finish();
+            // An older base is brought up to this program's version before anything reads it.
+            if (problem.isEmpty())
+                problem = schema::upgrade(db);
             const QStringList tables = schema::tableNames();
             for (int i = 0; problem.isEmpty() && i < tables.size(); ++i) {
                 if (!query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(tables.at(i))))

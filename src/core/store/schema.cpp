@@ -33,6 +33,38 @@ QStringList statements() {
     return result;
 }
 
+// What brings a base from the version before up to `version`: the statements that make an older base match
+// schema.sql. A version that changes schema.sql adds its entry at the end. Each statement is safe to repeat.
+struct Upgrade {
+    int version;
+    QStringList statements;
+};
+
+const QList<Upgrade>& upgrades() {
+    static const QList<Upgrade> steps = {
+        {2,
+         {
+             // Contracts by customer (their list, the open-contract check) and by vehicle (its return,
+             // a new registration), expenses by vehicle, invoice lines by number and date, reservations by
+             // customer (a customer delete).
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_cod_cli_jou_deb ON CONTRAT_CLI (cod_cli, jou_deb)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS CONTRAT_CLI_mate ON CONTRAT_CLI (mate)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_cod_soc_jou_deb ON contrat_soc (cod_soc, jou_deb)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS contrat_soc_mate ON contrat_soc (mate)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS Facture_cod_fac ON Facture (cod_fac)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS Facture_date_fac ON Facture (date_fac)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS Date_facture_cod_fac ON Date_facture (cod_fac)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS Date_facture_date_fac ON Date_facture (date_fac)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS Voiture_consomation_cod_mat ON Voiture_consomation (cod_mat)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS reservation_cod_cli ON reservation (cod_cli)"),
+         }},
+    };
+    return steps;
+}
+
 } // namespace
 
 QString sql() {
@@ -66,11 +98,53 @@ int textLimit(const QString& table, const QString& column) {
             if (const auto table = createTable.match(line); table.hasMatch())
                 current = table.captured(1).toLower();
             else if (const auto check = lengthCheck.match(line); check.hasMatch())
-                result.insert(current + QLatin1Char('.') + check.captured(1).toLower(), check.captured(2).toInt());
+                result.insert(current + QLatin1Char('.') + check.captured(1).toLower(),
+                              check.captured(2).toInt());
         }
         return result;
     }();
     return limits.value(table.toLower() + QLatin1Char('.') + column.toLower());
+}
+
+QString upgrade(QSqlDatabase db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return Tr::tr("sa version n'a pas pu être lue (%1)").arg(query.lastError().text());
+    const int from = query.value(0).toInt();
+    query.finish();
+    if (from >= version())
+        return {};
+
+    QString problem;
+    if (!db.transaction()) {
+        problem = db.lastError().text();
+    } else {
+        for (const Upgrade& step : upgrades()) {
+            if (step.version <= from)
+                continue;
+            for (const QString& statement : step.statements) {
+                if (!query.exec(statement)) {
+                    problem = query.lastError().text();
+                    break;
+                }
+            }
+            if (problem.isEmpty() &&
+                !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version)))
+                problem = query.lastError().text();
+            if (!problem.isEmpty())
+                break;
+        }
+        query.finish();
+        if (problem.isEmpty() && !db.commit())
+            problem = db.lastError().text();
+        if (!problem.isEmpty())
+            db.rollback();
+    }
+    if (problem.isEmpty())
+        return {};
+    // SQLite's journal undoes whatever the failed transaction had begun, so the base is as it was.
+    return Tr::tr("la mise à jour de la version %1 à la version %2 a échoué et rien n'a été modifié (%3)")
+        .arg(QString::number(from), QString::number(version()), problem);
 }
 
 QString createEmptyBase(const QString& path) {

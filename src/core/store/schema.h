@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,11 @@ QStringList tableNames();
 // The most characters a text column holds (its length check), 0 for a column without one. Screens size their
 // fields with it and logic checks values against it, so the schema stays the one place that says it.
 int textLimit(const QString& table, const QString& column);
+
+// Brings the base open on `db` from the version it carries up to version(), in one transaction: every step
+// is stored or none, and on failure the base keeps its version. Nothing happens to a base already at
+// version(). Returns an explanation on failure, empty on success.
+QString upgrade(QSqlDatabase db);
 
 // Builds an empty base at `path` from the schema. The file appears complete or not at all; an existing file
 // is never touched. Returns an explanation on failure, empty on success.

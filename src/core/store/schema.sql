@@ -7,8 +7,9 @@
 --   decimal     INTEGER, whole dinars
 --   currency    INTEGER, ten-thousandths of a dinar
 --   double      REAL;  memo TEXT;  blob BLOB
--- Keys and codes compare case-insensitively, as names do.
-PRAGMA user_version = 1;
+-- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
+-- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
+PRAGMA user_version = 2;
 
 CREATE TABLE vehicule (
     mate       TEXT COLLATE NOCASE CHECK (length(mate) <= 15),
@@ -109,6 +110,8 @@ CREATE TABLE CONTRAT_CLI (
     mont_rota  INTEGER CHECK (mont_rota BETWEEN -2147483648 AND 2147483647)
 ) STRICT;
 CREATE UNIQUE INDEX CONTRAT_CLI_cod_cont ON CONTRAT_CLI (cod_cont);
+CREATE INDEX CONTRAT_CLI_cod_cli_jou_deb ON CONTRAT_CLI (cod_cli, jou_deb);
+CREATE INDEX CONTRAT_CLI_mate ON CONTRAT_CLI (mate);
 
 CREATE TABLE contrat_soc (
     cod_cont   TEXT COLLATE NOCASE CHECK (length(cod_cont) <= 8),
@@ -132,6 +135,8 @@ CREATE TABLE contrat_soc (
     mont_rota  INTEGER CHECK (mont_rota BETWEEN -2147483648 AND 2147483647)
 ) STRICT;
 CREATE UNIQUE INDEX contrat_soc_cod_cont ON contrat_soc (cod_cont);
+CREATE INDEX contrat_soc_cod_soc_jou_deb ON contrat_soc (cod_soc, jou_deb);
+CREATE INDEX contrat_soc_mate ON contrat_soc (mate);
 
 CREATE TABLE Chauffeur (
     cod_che     TEXT COLLATE NOCASE CHECK (length(cod_che) <= 3),
@@ -157,6 +162,8 @@ CREATE TABLE Facture (
     jeur       INTEGER CHECK (jeur BETWEEN -32768 AND 32767),
     total      INTEGER
 ) STRICT;
+CREATE INDEX Facture_cod_fac ON Facture (cod_fac);
+CREATE INDEX Facture_date_fac ON Facture (date_fac);
 
 CREATE TABLE Date_facture (
     cod_fac    TEXT CHECK (length(cod_fac) <= 7),
@@ -167,6 +174,8 @@ CREATE TABLE Date_facture (
     letre_son  TEXT,
     cod_cont   TEXT COLLATE NOCASE CHECK (length(cod_cont) <= 8)
 ) STRICT;
+CREATE INDEX Date_facture_cod_fac ON Date_facture (cod_fac);
+CREATE INDEX Date_facture_date_fac ON Date_facture (date_fac);
 
 CREATE TABLE Facure_pro (
     mate       TEXT COLLATE NOCASE CHECK (length(mate) <= 15),
@@ -187,6 +196,7 @@ CREATE TABLE Voiture_consomation (
     obs_con    TEXT CHECK (length(obs_con) <= 60),
     pri_con    INTEGER
 ) STRICT;
+CREATE INDEX Voiture_consomation_cod_mat ON Voiture_consomation (cod_mat);
 
 CREATE TABLE Agence (
     nom_com    TEXT CHECK (length(nom_com) <= 40),
@@ -232,6 +242,7 @@ CREATE TABLE reservation (
     mat_soi_a  TEXT CHECK (length(mat_soi_a) <= 10),
     mat_soi_b  TEXT CHECK (length(mat_soi_b) <= 10)
 ) STRICT;
+CREATE INDEX reservation_cod_cli ON reservation (cod_cli);
 
 CREATE TABLE Passe (
     Mot        TEXT CHECK (length(Mot) <= 50)
