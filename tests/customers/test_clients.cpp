@@ -164,12 +164,12 @@ private slots:
         QCOMPARE(clients.fields().first().column, QString("nom"));
         QCOMPARE(clients.fields().last().column, QString("dai_pas"));
         for (const auto& field : clients.fields())
-            QVERIFY(field.entry != customers::Field::Entry::AsTyped);
+            QVERIFY(field.kind != store::FieldKind::Text);
 
         Record client{{"cod_cli", "P\\0001"},    {"nom", "benali"},        {"prenom", "karim"},
                       {"adre", "12 rue d'isly"}, {"gsm", "0550 12 34 56"}, {"dat_per", QDate(2019, 6, 3)},
                       {"dat_pas", QString()}};
-        QCOMPARE(clients.add(client), QString());
+        QCOMPARE(clients.add(client).message, QString());
         auto loaded = clients.load("P\\0001");
         QVERIFY(loaded);
         QCOMPARE(loaded->value("nom").toString(), QString("BENALI"));
@@ -180,15 +180,15 @@ private slots:
 
         // The same number twice, a number not of the file's form, a column that is no field, a date that is
         // none.
-        const QString taken = clients.add({{"cod_cli", "P\\0001"}, {"nom", "AUTRE"}});
+        const QString taken = clients.add({{"cod_cli", "P\\0001"}, {"nom", "AUTRE"}}).message;
         QVERIFY2(taken.contains("P\\0001"), qPrintable(taken));
         QVERIFY(!clients.add({{"cod_cli", "S\\0002"}}).isEmpty());
         QVERIFY(!clients.add({{"cod_cli", "P\\0002"}, {"cod_soc", "S\\0001"}}).isEmpty());
-        const QString date = clients.add({{"cod_cli", "P\\0002"}, {"dat_cart", "31/02/2026"}});
+        const QString date = clients.add({{"cod_cli", "P\\0002"}, {"dat_cart", "31/02/2026"}}).message;
         QVERIFY2(date.contains("31/02/2026"), qPrintable(date));
         QCOMPARE(clients.count(), 1);
 
-        QCOMPARE(clients.update({{"cod_cli", "P\\0001"}, {"prenom", "yacine"}, {"dat_per", QDate()}}),
+        QCOMPARE(clients.update({{"cod_cli", "P\\0001"}, {"prenom", "yacine"}, {"dat_per", QDate()}}).message,
                  QString());
         loaded = clients.load("P\\0001");
         QCOMPARE(loaded->value("prenom").toString(), QString("YACINE"));
@@ -198,7 +198,8 @@ private slots:
 
         // The trade register number is kept as typed; the other company fields in capitals.
         Companies companies(*base_);
-        QCOMPARE(companies.add({{"cod_soc", "S\\0001"}, {"nom_soc", "sarl el bahia"}, {"RC", "16/00-b12"}}),
+        QCOMPARE(companies.add({{"cod_soc", "S\\0001"}, {"nom_soc", "sarl el bahia"}, {"RC", "16/00-b12"}})
+                     .message,
                  QString());
         QCOMPARE(companies.load("S\\0001")->value("nom_soc").toString(), QString("SARL EL BAHIA"));
         QCOMPARE(companies.load("S\\0001")->value("RC").toString(), QString("16/00-b12"));
@@ -250,15 +251,16 @@ private slots:
         QFETCH(bool, accepted);
         const auto customers = file(kind);
         const QString number = customers->proposeNumber().number;
-        const QString added = customers->add({{customers->keyColumn(), number}, {column, text}});
+        const store::Problem added = customers->add({{customers->keyColumn(), number}, {column, text}});
         QCOMPARE(added.isEmpty(), accepted);
         QCOMPARE(customers->count(), accepted ? 1 : 0);
         if (accepted)
             return;
-        QVERIFY2(added.contains("« " + label + " »"), qPrintable(added));
+        QVERIFY2(added.message.contains("« " + label + " »"), qPrintable(added.message));
+        QCOMPARE(added.column, column); // so that the screen can focus the field
 
         // A change is refused the same way and leaves the stored value.
-        QCOMPARE(customers->add({{customers->keyColumn(), number}, {column, "avant"}}), QString());
+        QCOMPARE(customers->add({{customers->keyColumn(), number}, {column, "avant"}}).message, QString());
         QVERIFY(!customers->update({{customers->keyColumn(), number}, {column, text}}).isEmpty());
         QCOMPARE(customers->load(number)->value(column).toString().toUpper(), QString("AVANT"));
     }
@@ -302,9 +304,10 @@ private slots:
         const QStringList names{"O'BRIEN", "100% AUTO", "100 AUTO", "A_B", "AXB", "ÉLISE"};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(
-                clients.add({{"cod_cli", QString("P\\%1").arg(i + 1, 4, 10, QChar('0'))}, {"nom", names[i]}}),
+                clients.add({{"cod_cli", QString("P\\%1").arg(i + 1, 4, 10, QChar('0'))}, {"nom", names[i]}})
+                    .message,
                 QString());
-        QCOMPARE(clients.add({{"cod_cli", "P\\0010"}, {"nom", "BENALI"}, {"gsm", "0550 12 34 56"}}),
+        QCOMPARE(clients.add({{"cod_cli", "P\\0010"}, {"nom", "BENALI"}, {"gsm", "0550 12 34 56"}}).message,
                  QString());
 
         const customers::Filter filter = column.isEmpty()

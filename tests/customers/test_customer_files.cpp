@@ -70,8 +70,8 @@ private slots:
         QVERIFY(!button(&screen, "save")->isVisible());
 
         button(&screen, "new")->click();
-        QCOMPARE(screen.mode(), Mode::Entry);
-        QCOMPARE(line(&screen, "number")->text(), QString("P\\0001"));
+        QCOMPARE(screen.mode(), Mode::Editing);
+        QCOMPARE(line(&screen, "cod_cli")->text(), QString("P\\0001"));
         QVERIFY(!screen.grid()->isEnabled());
         QVERIFY(!button(&screen, "quit")->isVisible());
         QVERIFY(button(&screen, "save")->isVisible());
@@ -81,7 +81,7 @@ private slots:
 
         prompter_->answer(Button::Cancel); // the client file keeps the entry open
         button(&screen, "save")->click();
-        QCOMPARE(screen.mode(), Mode::Entry);
+        QCOMPARE(screen.mode(), Mode::Editing);
         QCOMPARE(prompter_->lastText(), QString("Voulez vous Enregistre des données"));
 
         prompter_->answer(Button::Ok);
@@ -91,11 +91,11 @@ private slots:
                  QString("BENALI AMINE"));
         QCOMPARE(screen.grid()->footer(), QString("01"));
         QCOMPARE(screen.currentNumber(), QString("P\\0001"));
-        QCOMPARE(line(&screen, "number")->text(), QString()); // filled only during an entry
+        QCOMPARE(line(&screen, "cod_cli")->text(), QString()); // filled only during an entry
         QCOMPARE(line(&screen, "nom")->text(), QString("BENALI"));
 
         button(&screen, "new")->click();
-        QCOMPARE(line(&screen, "number")->text(), QString("P\\0002"));
+        QCOMPARE(line(&screen, "cod_cli")->text(), QString("P\\0002"));
         button(&screen, "cancel")->click();
         QCOMPARE(value("SELECT count(*) FROM client").toInt(), 1);
     }
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(screen.mode(), Mode::Browsing);
 
         button(&screen, "new")->click();
-        QCOMPARE(line(&screen, "number")->text(), QString("S\\0001"));
+        QCOMPARE(line(&screen, "cod_soc")->text(), QString("S\\0001"));
         QVERIFY(!screen.grid()->isEnabled()); // no moving to another company during an entry
         QTest::keyClicks(line(&screen, "nom_soc"), "sonatrach");
         QTest::keyClicks(line(&screen, "RC"), "16/00-12b");

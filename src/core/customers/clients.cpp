@@ -20,61 +20,6 @@ QString openCondition(const QString& table) {
     return QStringLiteral("(%1.kelo_arr IS NULL OR %1.kelo_arr = 0)").arg(table);
 }
 
-// The typed text as a LIKE pattern that finds it anywhere, its wildcards (and the escape itself, which the
-// numbers contain) taken literally.
-QString containsPattern(const QString& typed) {
-    QString pattern = QStringLiteral("%");
-    for (const QChar c : typed) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    return pattern + QLatin1Char('%');
-}
-
-// A grid column as its search row sees it: the SQL text of what the grid shows.
-struct Searchable {
-    QString column;
-    QString shown;
-    bool amount = false;
-};
-
-// "`shown` contains `typed`", whatever the case. SQLite's LIKE folds ASCII letters only, so the text is also
-// tried in capitals and in small letters: that finds "é" in what the files store as "É".
-QString containsCondition(const Searchable& column, const QString& typed, QVariantList& values) {
-    QString text = typed;
-    if (column.amount) // amounts are searched as 1234.50, whether the user types "1,234.5" or not
-        text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
-    QStringList variants{text};
-    for (const QString& variant : {text.toUpper(), text.toLower()}) {
-        if (!variants.contains(variant))
-            variants << variant;
-    }
-    QStringList alternatives;
-    for (const QString& variant : std::as_const(variants)) {
-        alternatives << column.shown + QStringLiteral(" LIKE ? ESCAPE '\\'");
-        values << containsPattern(variant);
-    }
-    return QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
-}
-
-// Only columns named in `columns` reach the SQL: a typed map never names a column itself.
-Filter containsFilter(const QList<Searchable>& columns, const QMap<QString, QString>& typed) {
-    Filter filter;
-    QStringList conditions;
-    for (const Searchable& column : columns) {
-        const QString text = typed.value(column.column);
-        if (!text.isEmpty())
-            conditions << containsCondition(column, text, filter.values);
-    }
-    filter.where = conditions.join(QLatin1String(" AND "));
-    return filter;
-}
-
-QVariant nullText() {
-    return QVariant(QMetaType(QMetaType::QString));
-}
-
 QVariant printedDate(const QVariant& iso) {
     const QDate date = store::formats::fromIso(iso.toString());
     return date.isValid() ? QVariant(store::formats::showDate(date)) : QVariant();
@@ -116,13 +61,13 @@ QSqlQuery CustomerFile::prepared(const QString& sql, const QVariantList& values)
 NumberProposal CustomerFile::proposeNumber() const {
     NumberProposal proposal;
     QSqlQuery query(base_.database());
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(kind_.table)) || !query.next()) {
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table())) || !query.next()) {
         proposal.problem = tr("La base n'a pas pu être lue : %1").arg(query.lastError().text());
         return proposal;
     }
     const qint64 rows = query.value(0).toLongLong();
-    const int limit = store::schema::textLimit(kind_.table, kind_.key);
-    if (!query.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(kind_.table, kind_.key))) {
+    const int limit = store::schema::textLimit(table(), keyColumn());
+    if (!query.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table(), keyColumn()))) {
         proposal.problem = tr("La base n'a pas pu être lue : %1").arg(query.lastError().text());
         return proposal;
     }
@@ -146,173 +91,72 @@ NumberProposal CustomerFile::proposeNumber() const {
 }
 
 bool CustomerFile::exists(const QString& number) const {
-    QSqlQuery query =
-        prepared(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(kind_.table, kind_.key), {number});
-    return query.next();
+    return rows_.exists(number);
 }
 
 QSqlQuery CustomerFile::listQuery(const Filter& filter) const {
-    QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(kind_.gridColumns.join(QLatin1String(", ")), kind_.table);
-    if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter.where;
-    return prepared(sql + QStringLiteral(" ORDER BY ") + kind_.key, filter.values);
+    return rows_.list(filter);
 }
 
 int CustomerFile::count(const Filter& filter) const {
-    QString sql = QStringLiteral("SELECT count(*) FROM ") + kind_.table;
-    if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter.where;
-    QSqlQuery query = prepared(sql, filter.values);
-    return query.next() ? query.value(0).toInt() : 0;
+    return rows_.count(filter);
+}
+
+int CustomerFile::position(const QString& number, const Filter& filter) const {
+    return rows_.position(number, filter);
 }
 
 Filter CustomerFile::filter(const QMap<QString, QString>& typed) const {
-    QList<Searchable> columns;
-    for (const QString& column : kind_.gridColumns)
-        columns.append({column, column});
-    return containsFilter(columns, typed);
+    return rows_.filter(typed);
 }
 
 Filter CustomerFile::filter(const QString& anyColumn) const {
-    Filter filter;
-    if (anyColumn.isEmpty())
-        return filter;
-    QStringList alternatives;
-    for (const QString& column : kind_.gridColumns)
-        alternatives << containsCondition({column, column}, anyColumn, filter.values);
-    filter.where = QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
-    return filter;
+    return store::containsAny(store::searchColumns(kind_.description), anyColumn);
 }
 
 std::optional<Record> CustomerFile::load(const QString& number) const {
-    QStringList columns{kind_.key};
-    for (const Field& field : kind_.fields)
-        columns << field.column;
-    QSqlQuery query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                   .arg(columns.join(QLatin1String(", ")), kind_.table, kind_.key),
-                               {number});
-    if (!query.next())
-        return std::nullopt;
-    Record record;
-    record.insert(kind_.key, query.value(0).toString());
-    for (qsizetype i = 0; i < kind_.fields.size(); ++i) {
-        const Field& field = kind_.fields.at(i);
-        const QVariant value = query.value(int(i) + 1);
-        if (field.entry == Field::Entry::Date)
-            record.insert(field.column, store::formats::fromIso(value.toString()));
-        else
-            record.insert(field.column, value.toString());
-    }
-    return record;
+    return rows_.load(number);
 }
 
-namespace {
-
-// The value a field stores: capitals applied, empty as NULL, dates in ISO. Sets `problem` when it cannot be
-// stored.
-QVariant storedValue(const Field& field, const QVariant& value, QString* problem) {
-    if (field.entry == Field::Entry::Date) {
-        QDate date;
-        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) {
-            date = value.toDate();
-        } else if (const QString text = value.toString().trimmed(); !text.isEmpty()) {
-            date = store::formats::fromIso(text);
-            if (!date.isValid())
-                date = store::formats::readDate(text);
-            if (!date.isValid())
-                *problem = CustomerFile::tr("« %1 » : « %2 » n'est pas une date.").arg(field.label, text);
-        }
-        return date.isValid() ? QVariant(store::formats::isoDate(date)) : nullText();
-    }
-    const QString text =
-        field.entry == Field::Entry::Capitals ? capitals(value.toString()) : value.toString();
-    // Counted as SQLite counts: characters, not UTF-16 units.
-    if (field.maxLength > 0 && text.toUcs4().size() > field.maxLength)
-        *problem = CustomerFile::tr("« %1 » : %2 caractères au plus.").arg(field.label).arg(field.maxLength);
-    return text.isEmpty() ? nullText() : QVariant(text);
+store::Problem CustomerFile::problemWith(const Record& record) const {
+    return kind_.description.check(record);
 }
 
-} // namespace
-
-QString CustomerFile::problemWith(const Record& record) const {
-    for (auto it = record.begin(); it != record.end(); ++it) {
-        if (it.key() == kind_.key)
-            continue;
-        const auto field = std::find_if(kind_.fields.begin(), kind_.fields.end(),
-                                        [&](const Field& f) { return f.column == it.key(); });
-        if (field == kind_.fields.end())
-            return tr("« %1 » n'est pas un champ de cette fiche.").arg(it.key());
-        QString problem;
-        storedValue(*field, it.value(), &problem);
-        if (!problem.isEmpty())
-            return problem;
-    }
-    return {};
-}
-
-QString CustomerFile::add(const Record& record) {
-    if (const QString problem = problemWith(record); !problem.isEmpty())
+store::Problem CustomerFile::add(const Record& record) {
+    if (const store::Problem problem = problemWith(record))
         return problem;
-    const QString number = record.value(kind_.key).toString();
+    const QString number = record.value(keyColumn()).toString();
     static const QRegularExpression digits(QStringLiteral("^\\d{4}$"));
     if (!number.startsWith(kind_.prefix) || !digits.match(number.mid(kind_.prefix.size())).hasMatch())
-        return tr("Le numéro « %1 » n'est pas valide.").arg(number);
+        return store::Problem::of(tr("Le numéro « %1 » n'est pas valide.").arg(number));
 
     store::Transaction write(base_);
     if (!write.isActive())
-        return write.error();
+        return store::Problem::of(write.error());
     if (exists(number))
-        return kind_.numberTaken.arg(number);
-    QStringList columns{kind_.key};
-    QVariantList values{number};
-    for (const Field& field : kind_.fields) {
-        QString problem;
-        columns << field.column;
-        values << storedValue(field, record.value(field.column), &problem);
-    }
-    const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", "));
-    QSqlQuery insert = prepared(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(kind_.table, columns.join(QLatin1String(", ")), placeholders),
-                                values);
-    if (insert.lastError().isValid())
-        return tr("L'enregistrement a échoué : %1").arg(insert.lastError().text());
-    write.touches(kind_.table);
+        return store::Problem::of(kind_.numberTaken.arg(number));
+    if (const store::Problem problem = rows_.insert(write, record))
+        return problem;
     if (!write.commit())
-        return tr("L'enregistrement a échoué : %1").arg(write.error());
+        return store::Problem::of(tr("L'enregistrement a échoué : %1").arg(write.error()));
     return {};
 }
 
-QString CustomerFile::update(const Record& record) {
-    if (const QString problem = problemWith(record); !problem.isEmpty())
+store::Problem CustomerFile::update(const Record& record) {
+    if (const store::Problem problem = problemWith(record))
         return problem;
-    const QString number = record.value(kind_.key).toString();
-    QStringList assignments;
-    QVariantList values;
-    for (const Field& field : kind_.fields) {
-        if (!record.contains(field.column))
-            continue;
-        QString problem;
-        assignments << field.column + QStringLiteral(" = ?");
-        values << storedValue(field, record.value(field.column), &problem);
-    }
-    if (assignments.isEmpty())
-        return exists(number) ? QString() : kind_.gone;
-
+    const QString number = record.value(keyColumn()).toString();
+    Record changes = record;
+    changes.remove(keyColumn()); // the number of a customer never changes
     store::Transaction write(base_);
     if (!write.isActive())
-        return write.error();
-    values << number;
-    QSqlQuery change = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                    .arg(kind_.table, assignments.join(QLatin1String(", ")), kind_.key),
-                                values);
-    if (change.lastError().isValid())
-        return tr("L'enregistrement a échoué : %1").arg(change.lastError().text());
-    if (change.numRowsAffected() < 1)
-        return kind_.gone;
-    write.touches(kind_.table);
+        return store::Problem::of(write.error());
+    if (!exists(number))
+        return store::Problem::of(kind_.gone);
+    if (const store::Problem problem = rows_.change(write, changes, number))
+        return problem;
     if (!write.commit())
-        return tr("L'enregistrement a échoué : %1").arg(write.error());
+        return store::Problem::of(tr("L'enregistrement a échoué : %1").arg(write.error()));
     return {};
 }
 
@@ -343,7 +187,7 @@ QString CustomerFile::remove(const QString& number) {
     };
 
     QSqlQuery query =
-        prepared(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(kind_.table, kind_.key), {number});
+        prepared(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(), keyColumn()), {number});
     if (query.lastError().isValid())
         return failed(query);
     if (query.numRowsAffected() < 1)
@@ -351,15 +195,15 @@ QString CustomerFile::remove(const QString& number) {
 
     QStringList mates;
     query = prepared(QStringLiteral("SELECT DISTINCT mate FROM %1 WHERE %2 = ? AND mate IS NOT NULL AND %3")
-                         .arg(kind_.contractTable, kind_.key, openCondition(kind_.contractTable)),
+                         .arg(kind_.contractTable, keyColumn(), openCondition(kind_.contractTable)),
                      {number});
     while (query.next())
         mates << query.value(0).toString();
     if (query.lastError().isValid())
         return failed(query);
 
-    query =
-        prepared(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(kind_.contractTable, kind_.key), {number});
+    query = prepared(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(kind_.contractTable, keyColumn()),
+                     {number});
     if (query.lastError().isValid())
         return failed(query);
     // The reservations name clients and companies in one column; every one of this number goes.
@@ -369,7 +213,7 @@ QString CustomerFile::remove(const QString& number) {
     if (const QString problem = freeVehicles(mates, write); !problem.isEmpty())
         return tr("La suppression a échoué : %1").arg(problem);
 
-    write.touches(kind_.table);
+    write.touches(table());
     write.touches(kind_.contractTable);
     write.touches(QStringLiteral("reservation"));
     if (!write.commit())
@@ -380,7 +224,7 @@ QString CustomerFile::remove(const QString& number) {
 QSqlQuery CustomerFile::contractsQuery(const QString& number, const Filter& filter) const {
     QString sql = QStringLiteral("SELECT %1.*, (SELECT mode FROM vehicule WHERE vehicule.mate = %1.mate) "
                                  "AS mon_vehicule FROM %1 WHERE %2 = ?")
-                      .arg(kind_.contractTable, kind_.key);
+                      .arg(kind_.contractTable, keyColumn());
     QVariantList values{number};
     if (!filter.isEmpty()) {
         sql += QStringLiteral(" AND ") + filter.where;
@@ -391,7 +235,7 @@ QSqlQuery CustomerFile::contractsQuery(const QString& number, const Filter& filt
 
 ContractTotals CustomerFile::contractTotals(const QString& number, const Filter& filter) const {
     QString sql = QStringLiteral("SELECT count(*), total(Tot_loc), total(mont_rota) FROM %1 WHERE %2 = ?")
-                      .arg(kind_.contractTable, kind_.key);
+                      .arg(kind_.contractTable, keyColumn());
     QVariantList values{number};
     if (!filter.isEmpty()) {
         sql += QStringLiteral(" AND ") + filter.where;
@@ -410,10 +254,10 @@ ContractTotals CustomerFile::contractTotals(const QString& number, const Filter&
 Filter CustomerFile::contractFilter(const QMap<QString, QString>& typed) const {
     const QString& t = kind_.contractTable;
     const auto date = [&](const char* column) {
-        return Searchable{QLatin1String(column),
-                          QStringLiteral("strftime('%d/%m/%Y', %1)").arg(QLatin1String(column))};
+        return store::SearchColumn{QLatin1String(column),
+                                   QStringLiteral("strftime('%d/%m/%Y', %1)").arg(QLatin1String(column))};
     };
-    const QList<Searchable> columns{
+    const QList<store::SearchColumn> columns{
         {QStringLiteral("Tot_loc"),
          QStringLiteral("(CASE WHEN Tot_loc IS NULL THEN NULL ELSE printf('%.2f', Tot_loc) END)"), true},
         date("jou_fin"),
@@ -423,7 +267,7 @@ Filter CustomerFile::contractFilter(const QMap<QString, QString>& typed) const {
          QStringLiteral("(SELECT mode FROM vehicule WHERE vehicule.mate = %1.mate)").arg(t)},
         {QStringLiteral("cod_cont"), QStringLiteral("cod_cont")},
     };
-    return containsFilter(columns, typed);
+    return store::containsFilter(columns, typed);
 }
 
 QString CustomerFile::removeContract(const QString& contractNumber) {
@@ -458,13 +302,13 @@ reports::Report CustomerFile::contractListReport(const QString& number, const QD
     report.datasets.insert(QStringLiteral("Agence"), agencyDataset(base_.database()));
 
     QStringList dates;
-    for (const Field& field : kind_.fields) {
-        if (field.entry == Field::Entry::Date)
+    for (const Field& field : fields()) {
+        if (field.kind == store::FieldKind::Date)
             dates << field.column;
     }
     reports::Report::Dataset customer;
     QSqlQuery query =
-        prepared(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(kind_.table, kind_.key), {number});
+        prepared(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table(), keyColumn()), {number});
     if (query.next()) {
         reports::Report::Row row = rowOf(query, dates, {});
         // The printed list has the client's name lines; a company fills them with its name and address.
@@ -503,47 +347,49 @@ reports::Report CustomerFile::contractListReport(const QString& number, const QD
 Clients::Clients(store::Base& base)
     : CustomerFile(base, [] {
           Kind kind;
-          kind.table = QStringLiteral("client");
-          kind.key = QStringLiteral("cod_cli");
+          using store::FieldKind;
           kind.prefix = QStringLiteral("P\\");
           kind.contractTable = QStringLiteral("CONTRAT_CLI");
-          kind.gridColumns = {QStringLiteral("cod_cli"), QStringLiteral("nom"), QStringLiteral("prenom"),
-                              QStringLiteral("gsm")};
+          store::TableDescription& d = kind.description;
+          d.table = QStringLiteral("client");
+          d.key = QStringLiteral("cod_cli");
+          d.context = "customers::Clients";
+          d.grid = {{QStringLiteral("cod_cli"), QT_TRANSLATE_NOOP("customers::Clients", "Numéro Client")},
+                    {QStringLiteral("nom"), QT_TRANSLATE_NOOP("customers::Clients", "Nom")},
+                    {QStringLiteral("prenom"), QT_TRANSLATE_NOOP("customers::Clients", "Prénom")},
+                    {QStringLiteral("gsm"), QT_TRANSLATE_NOOP("customers::Clients", "Mobile")}};
           // Every text of the client file is kept in capitals.
           const struct {
               const char* column;
               const char* label;
-              bool date;
+              FieldKind kind;
           } panel[] = {
-              {"nom", QT_TR_NOOP("Nom"), false},
-              {"prenom", QT_TR_NOOP("Prénom"), false},
-              {"dat_nai", QT_TR_NOOP("Date de naissance"), false},
-              {"lie_nai", QT_TR_NOOP("Lieu de naissance"), false},
-              {"pre_per", QT_TR_NOOP("Prénom père"), false},
-              {"nom_mer", QT_TR_NOOP("Nom/prenom mère"), false},
-              {"adre", QT_TR_NOOP("Adresse"), false},
-              {"prof", QT_TR_NOOP("Fonction"), false},
-              {"tel_mai", QT_TR_NOOP("Téléphone fix"), false},
-              {"gsm", QT_TR_NOOP("Mobile"), false},
-              {"gsm1", QT_TR_NOOP("Mobile 1"), false},
-              {"gsm2", QT_TR_NOOP("Mobile 2"), false},
-              {"num_per", QT_TR_NOOP("N° permis de conduire"), false},
-              {"dat_per", QT_TR_NOOP("Date de sortie"), true},
-              {"Dair_per", QT_TR_NOOP("delivré par"), false},
-              {"Type_per", QT_TR_NOOP("Type de permis"), false},
-              {"num_cart", QT_TR_NOOP("N° carte d'identité"), false},
-              {"dat_cart", QT_TR_NOOP("Date de sortie"), true},
-              {"dair_cart", QT_TR_NOOP("delivré par"), false},
-              {"num_pas", QT_TR_NOOP("N° passeport"), false},
-              {"dat_pas", QT_TR_NOOP("Date de sortie"), true},
-              {"dai_pas", QT_TR_NOOP("delivré par"), false},
+              {"nom", QT_TR_NOOP("Nom"), FieldKind::Capitals},
+              {"prenom", QT_TR_NOOP("Prénom"), FieldKind::Capitals},
+              {"dat_nai", QT_TR_NOOP("Date de naissance"), FieldKind::Capitals},
+              {"lie_nai", QT_TR_NOOP("Lieu de naissance"), FieldKind::Capitals},
+              {"pre_per", QT_TR_NOOP("Prénom père"), FieldKind::Capitals},
+              {"nom_mer", QT_TR_NOOP("Nom/prenom mère"), FieldKind::Capitals},
+              {"adre", QT_TR_NOOP("Adresse"), FieldKind::Capitals},
+              {"prof", QT_TR_NOOP("Fonction"), FieldKind::Capitals},
+              {"tel_mai", QT_TR_NOOP("Téléphone fix"), FieldKind::Capitals},
+              {"gsm", QT_TR_NOOP("Mobile"), FieldKind::Capitals},
+              {"gsm1", QT_TR_NOOP("Mobile 1"), FieldKind::Capitals},
+              {"gsm2", QT_TR_NOOP("Mobile 2"), FieldKind::Capitals},
+              {"num_per", QT_TR_NOOP("N° permis de conduire"), FieldKind::Capitals},
+              {"dat_per", QT_TR_NOOP("Date de sortie"), FieldKind::Date},
+              {"Dair_per", QT_TR_NOOP("delivré par"), FieldKind::Capitals},
+              {"Type_per", QT_TR_NOOP("Type de permis"), FieldKind::Capitals},
+              {"num_cart", QT_TR_NOOP("N° carte d'identité"), FieldKind::Capitals},
+              {"dat_cart", QT_TR_NOOP("Date de sortie"), FieldKind::Date},
+              {"dair_cart", QT_TR_NOOP("delivré par"), FieldKind::Capitals},
+              {"num_pas", QT_TR_NOOP("N° passeport"), FieldKind::Capitals},
+              {"dat_pas", QT_TR_NOOP("Date de sortie"), FieldKind::Date},
+              {"dai_pas", QT_TR_NOOP("delivré par"), FieldKind::Capitals},
           };
-          for (const auto& field : panel) {
-              const QString column = QLatin1String(field.column);
-              kind.fields.append({column, tr(field.label),
-                                  field.date ? Field::Entry::Date : Field::Entry::Capitals,
-                                  field.date ? 0 : store::schema::textLimit(kind.table, column)});
-          }
+          for (const auto& field : panel)
+              d.fields.append(
+                  {.column = QLatin1String(field.column), .label = field.label, .kind = field.kind});
           kind.nameColumn = QStringLiteral("nom");
           kind.firstNameColumn = QStringLiteral("prenom");
           kind.addressColumn = QStringLiteral("adre");

@@ -2,6 +2,7 @@
 
 #include "reports/report.h"
 #include "store/base.h"
+#include "store/table.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -21,27 +22,11 @@ namespace customers {
 // Text as the client and company files keep it: in capitals, whatever the case it was typed in.
 QString capitals(const QString& typed);
 
-// One field of a detail panel. fields() lists them in the panel's order, which is also the order Enter moves
-// in.
-struct Field {
-    enum class Entry { Capitals, AsTyped, Date };
-    QString column;
-    QString label; // in the interface language
-    Entry entry = Entry::Capitals;
-    int maxLength = 0; // characters; 0 for a date
-};
-
-// A client or a company as its file edits it: column → value, a QString for a text, a QDate for a date (an
-// invalid or missing date is none). The key column (cod_cli, cod_soc) holds the number.
-using Record = QVariantMap;
-
-// What is typed in a grid's search row, ready for SQL: a condition with "?" placeholders and their values,
-// in order. Empty when nothing is typed.
-struct Filter {
-    QString where;
-    QVariantList values;
-    bool isEmpty() const { return where.isEmpty(); }
-};
+// A client or a company as its file edits it (the key column, cod_cli or cod_soc, holds the number), the
+// fields of its panel and what its search row types.
+using Record = store::Record;
+using Field = store::Field;
+using Filter = store::Filter;
 
 // The number "Nouveau" gives, or why there is none.
 struct NumberProposal {
@@ -66,21 +51,25 @@ class CustomerFile {
 public:
     virtual ~CustomerFile() = default;
 
-    const QString& table() const { return kind_.table; }
-    const QString& keyColumn() const { return kind_.key; }
+    const store::TableDescription& description() const { return kind_.description; }
+    const QString& table() const { return kind_.description.table; }
+    const QString& keyColumn() const { return kind_.description.key; }
     const QString& contractTable() const { return kind_.contractTable; }
     // The columns the grid shows, in its order.
-    const QStringList& gridColumns() const { return kind_.gridColumns; }
-    const QList<Field>& fields() const { return kind_.fields; }
+    QStringList gridColumns() const { return kind_.description.gridColumns(); }
+    // The panel's fields in their order (the number is not one of them: the file gives it).
+    const QList<Field>& fields() const { return kind_.description.fields; }
 
     // The number of a new entry: the number of rows plus one, moved up by one while it is taken. Refused when
     // it no longer fits its column (beyond P\9999, S\9999).
     NumberProposal proposeNumber() const;
     bool exists(const QString& number) const;
 
-    // The grid: its columns (gridColumns()) for the rows the filter keeps, by number; and how many there are.
+    // The grid: its columns (gridColumns()) for the rows the filter keeps, by number; how many there are;
+    // where a customer stands among them (-1 when the filter leaves him out).
     QSqlQuery listQuery(const Filter& filter = {}) const;
     int count(const Filter& filter = {}) const;
+    int position(const QString& number, const Filter& filter = {}) const;
     // Case-insensitive "contains" in the grid's columns: every typed column must match (column → text), or,
     // for one search box, any column.
     Filter filter(const QMap<QString, QString>& typed) const;
@@ -88,13 +77,13 @@ public:
 
     std::optional<Record> load(const QString& number) const;
     // Why the record cannot be stored (a value longer than its field allows, a date that is no date, a column
-    // that is no field); empty when it can.
-    QString problemWith(const Record& record) const;
+    // that is no field), naming the field; empty when it can.
+    store::Problem problemWith(const Record& record) const;
     // Stores a new entry under the number proposeNumber() gave, or the fields present in `record` of an
-    // existing one; capitals are applied where the field says. Returns an explanation, empty on success;
-    // on failure nothing is stored.
-    QString add(const Record& record);
-    QString update(const Record& record);
+    // existing one; capitals are applied where the field says. On failure nothing is stored and the problem
+    // says why, naming the field at fault.
+    store::Problem add(const Record& record);
+    store::Problem update(const Record& record);
     // Deletes the entry, its contracts and every reservation of its number, and makes the vehicles of its
     // open contracts available again, all or nothing. Returns an explanation, empty on success.
     QString remove(const QString& number);
@@ -116,17 +105,17 @@ public:
 
 protected:
     struct Kind {
-        QString table, key, prefix; // "client", "cod_cli", "P\"
-        QString contractTable;      // the contracts, keyed by the same column name
-        QStringList gridColumns;
-        QList<Field> fields;
+        store::TableDescription description;
+        QString prefix;                                     // "P\"
+        QString contractTable;                              // the contracts, keyed by the same column name
         QString nameColumn, firstNameColumn, addressColumn; // what fills the printed list's name lines
         QString numbersExhausted;                           // no number fits the column any more
         QString numberTaken;                                // %1: the number
         QString gone;                                       // the entry was deleted meanwhile
     };
 
-    CustomerFile(store::Base& base, Kind kind) : base_(base), kind_(std::move(kind)) {}
+    CustomerFile(store::Base& base, Kind kind)
+        : base_(base), kind_(std::move(kind)), rows_(base, kind_.description) {}
 
     store::Base& base() const { return base_; }
 
@@ -136,6 +125,7 @@ private:
 
     store::Base& base_;
     Kind kind_;
+    store::Table rows_; // reads and writes the customers' own table
 };
 
 // The contract a client still holds, as the notice clein_cont_exit shows it.

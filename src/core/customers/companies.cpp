@@ -9,33 +9,40 @@ namespace customers {
 Companies::Companies(store::Base& base)
     : CustomerFile(base, [] {
           Kind kind;
-          kind.table = QStringLiteral("Societe");
-          kind.key = QStringLiteral("cod_soc");
+          using store::FieldKind;
           kind.prefix = QStringLiteral("S\\");
           kind.contractTable = QStringLiteral("contrat_soc");
-          kind.gridColumns = {QStringLiteral("cod_soc"), QStringLiteral("nom_soc"), QStringLiteral("TEL")};
+          store::TableDescription& d = kind.description;
+          d.table = QStringLiteral("Societe");
+          d.key = QStringLiteral("cod_soc");
+          d.context = "customers::Companies";
+          d.grid = {
+              {QStringLiteral("cod_soc"), QT_TRANSLATE_NOOP("customers::Companies", "Numéro Entreprise")},
+              {QStringLiteral("nom_soc"), QT_TRANSLATE_NOOP("customers::Companies", "Libellé entreprise")},
+              {QStringLiteral("TEL"), QT_TRANSLATE_NOOP("customers::Companies", "Téléphone")}};
           // The panel limits some fields below their column's width; 0: the column's width.
           const struct {
               const char* column;
               const char* label;
-              bool capitals;
+              FieldKind kind;
               int limit;
           } panel[] = {
-              {"nom_soc", QT_TR_NOOP("Entreprise"), true, 0},
-              {"res_soc", QT_TR_NOOP("Rasin sociale"), true, 0},
-              {"adr_soc", QT_TR_NOOP("Adresse"), true, 60},
-              {"RC", QT_TR_NOOP("N° RC"), false, 12},
-              {"mat_soc", QT_TR_NOOP("NIS"), true, 15},
-              {"nif", QT_TR_NOOP("NIF"), true, 15},
-              {"TEL", QT_TR_NOOP("Téléphone"), true, 0},
-              {"FAX", QT_TR_NOOP("Fax"), true, 0},
+              {"nom_soc", QT_TR_NOOP("Entreprise"), FieldKind::Capitals, 0},
+              {"res_soc", QT_TR_NOOP("Rasin sociale"), FieldKind::Capitals, 0},
+              {"adr_soc", QT_TR_NOOP("Adresse"), FieldKind::Capitals, 60},
+              {"RC", QT_TR_NOOP("N° RC"), FieldKind::Text, 12},
+              {"mat_soc", QT_TR_NOOP("NIS"), FieldKind::Capitals, 15},
+              {"nif", QT_TR_NOOP("NIF"), FieldKind::Capitals, 15},
+              {"TEL", QT_TR_NOOP("Téléphone"), FieldKind::Capitals, 0},
+              {"FAX", QT_TR_NOOP("Fax"), FieldKind::Capitals, 0},
           };
           for (const auto& field : panel) {
               const QString column = QLatin1String(field.column);
-              const int width = store::schema::textLimit(kind.table, column);
-              kind.fields.append({column, tr(field.label),
-                                  field.capitals ? Field::Entry::Capitals : Field::Entry::AsTyped,
-                                  field.limit > 0 ? std::min(field.limit, width) : width});
+              const int width = store::schema::textLimit(d.table, column);
+              d.fields.append({.column = column,
+                               .label = field.label,
+                               .kind = field.kind,
+                               .limit = field.limit > 0 ? std::min(field.limit, width) : width});
           }
           kind.nameColumn = QStringLiteral("nom_soc");
           kind.addressColumn = QStringLiteral("adr_soc");

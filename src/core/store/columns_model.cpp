@@ -11,6 +11,36 @@ namespace store {
 ColumnsModel::ColumnsModel(QList<Column> columns, QObject* parent)
     : QSqlQueryModel(parent), columns_(std::move(columns)) {}
 
+namespace {
+
+QList<ColumnsModel::Column> columnsOf(const TableDescription& description) {
+    QList<ColumnsModel::Column> columns;
+    for (const GridColumn& column : description.grid) {
+        ColumnsModel::Format format = ColumnsModel::Format::Text;
+        switch (column.format) {
+        case GridColumn::Format::Date:
+            format = ColumnsModel::Format::Date;
+            break;
+        case GridColumn::Format::Money:
+            format = ColumnsModel::Format::Money;
+            break;
+        case GridColumn::Format::Whole:
+            format = ColumnsModel::Format::Whole;
+            break;
+        case GridColumn::Format::Text:
+        case GridColumn::Format::Flag:
+            break;
+        }
+        columns.append({column.column, description.caption(column), format});
+    }
+    return columns;
+}
+
+} // namespace
+
+ColumnsModel::ColumnsModel(const TableDescription& description, QObject* parent)
+    : ColumnsModel(columnsOf(description), parent) {}
+
 QVariant ColumnsModel::raw(int row, const QString& field) const {
     // Straight from the query: record(row) would go through data(), which shows rather than stores.
     const int column = record().indexOf(field);

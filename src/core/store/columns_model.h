@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/table.h"
+
 #include <QList>
 #include <QSqlQueryModel>
 #include <QString>
@@ -20,6 +22,8 @@ public:
     };
 
     explicit ColumnsModel(QList<Column> columns, QObject* parent = nullptr);
+    // The grid of a table description, captioned in the interface language.
+    explicit ColumnsModel(const TableDescription& description, QObject* parent = nullptr);
 
     // The value of `field` in `row`, as stored.
     QVariant raw(int row, const QString& field) const;

@@ -1,0 +1,399 @@
+#include "store/table.h"
+
+#include "store/formats.h"
+#include "store/schema.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+
+#include <algorithm>
+#include <cmath>
+
+namespace store {
+
+namespace {
+
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(store::TableDescription)
+};
+
+QVariant nullOf(QMetaType::Type type) {
+    return QVariant(QMetaType(type));
+}
+
+// The typed text as a LIKE pattern that finds it anywhere, its wildcards (and the escape itself, which the
+// customer numbers contain) taken literally.
+QString containsPattern(const QString& typed) {
+    QString pattern = QStringLiteral("%");
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return pattern + QLatin1Char('%');
+}
+
+// "`shown` contains `typed`", whatever the case. SQLite's LIKE folds ASCII letters only, so the text is also
+// tried in capitals and in small letters: that finds "é" in what the files store as "É".
+QString containsCondition(const SearchColumn& column, const QString& typed, QVariantList& values) {
+    QString text = typed;
+    if (column.amount)
+        text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    QStringList variants{text};
+    for (const QString& variant : {text.toUpper(), text.toLower()}) {
+        if (!variants.contains(variant))
+            variants << variant;
+    }
+    const QString shown = column.shown.isEmpty() ? column.column : column.shown;
+    QStringList alternatives;
+    for (const QString& variant : std::as_const(variants)) {
+        alternatives << shown + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        values << containsPattern(variant);
+    }
+    return QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+}
+
+QDate dateFrom(const QVariant& value, bool* unreadable) {
+    *unreadable = false;
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return value.toDate();
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return {};
+    QDate date = formats::fromIso(text);
+    if (!date.isValid())
+        date = formats::readDate(text);
+    *unreadable = !date.isValid();
+    return date;
+}
+
+qint64 powerOfTen(int digits) {
+    qint64 result = 1;
+    for (int i = 0; i < digits && i < 18; ++i)
+        result *= 10;
+    return result;
+}
+
+QString digitsMessage(const QString& label, int digits) {
+    if (digits == 1)
+        return Tr::tr("« %1 » : un chiffre au plus.").arg(label);
+    if (digits == 2)
+        return Tr::tr("« %1 » : deux chiffres au plus.").arg(label);
+    return Tr::tr("« %1 » : %2 chiffres au plus.").arg(label).arg(digits);
+}
+
+} // namespace
+
+qsizetype characterCount(const QString& text) {
+    return text.toUcs4().size();
+}
+
+const Field* TableDescription::field(const QString& column) const {
+    const auto it = std::find_if(fields.begin(), fields.end(), [&](const Field& f) {
+        return f.column.compare(column, Qt::CaseInsensitive) == 0;
+    });
+    return it == fields.end() ? nullptr : &*it;
+}
+
+QString TableDescription::label(const Field& field) const {
+    return field.label ? QCoreApplication::translate(context, field.label) : field.column;
+}
+
+QString TableDescription::caption(const GridColumn& column) const {
+    return column.caption ? QCoreApplication::translate(context, column.caption) : column.column;
+}
+
+int TableDescription::limit(const Field& field) const {
+    if (field.limit > 0 || !field.isText())
+        return field.limit;
+    return schema::textLimit(table, field.column);
+}
+
+QStringList TableDescription::gridColumns() const {
+    QStringList columns;
+    for (const GridColumn& column : grid)
+        columns << column.column;
+    return columns;
+}
+
+QVariant TableDescription::stored(const Field& field, const QVariant& value, Problem* problem) const {
+    const auto refuse = [&](const QString& message) {
+        if (problem && problem->isEmpty())
+            *problem = {field.column, message};
+    };
+    switch (field.kind) {
+    case FieldKind::Capitals:
+    case FieldKind::Text:
+    case FieldKind::Choice: {
+        const QString text =
+            field.kind == FieldKind::Capitals ? value.toString().toUpper() : value.toString();
+        const int most = limit(field);
+        if (most > 0 && characterCount(text) > most)
+            refuse(Tr::tr("« %1 » : %2 caractères au plus.").arg(label(field)).arg(most));
+        return text.isEmpty() ? nullOf(QMetaType::QString) : QVariant(text);
+    }
+    case FieldKind::Whole: {
+        if (value.isNull() || value.toString().trimmed().isEmpty())
+            return field.zeroWhenEmpty ? QVariant(qint64(0)) : nullOf(QMetaType::LongLong);
+        bool ok = false;
+        const qint64 number = value.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            refuse(Tr::tr("« %1 » : %2 n'est pas un nombre entier.").arg(label(field), value.toString()));
+        else if (field.limit > 0 && (number < 0 || number >= powerOfTen(field.limit)))
+            refuse(digitsMessage(label(field), field.limit));
+        return QVariant(number);
+    }
+    case FieldKind::Money: {
+        if (value.isNull() || value.toString().trimmed().isEmpty())
+            return nullOf(QMetaType::Double);
+        bool ok = false;
+        const double amount = value.toDouble(&ok);
+        if (!ok || !std::isfinite(amount))
+            refuse(Tr::tr("« %1 » : %2 n'est pas un montant.").arg(label(field), value.toString()));
+        return QVariant(amount);
+    }
+    case FieldKind::Date: {
+        bool unreadable = false;
+        const QDate date = dateFrom(value, &unreadable);
+        if (unreadable)
+            refuse(
+                Tr::tr("« %1 » : « %2 » n'est pas une date.").arg(label(field), value.toString().trimmed()));
+        return date.isValid() ? QVariant(formats::isoDate(date)) : nullOf(QMetaType::QString);
+    }
+    case FieldKind::Flag:
+        return QVariant(value.toBool() ? 1 : 0);
+    case FieldKind::Image: {
+        const QByteArray bytes = value.toByteArray();
+        return bytes.isEmpty() ? nullOf(QMetaType::QByteArray) : QVariant(bytes);
+    }
+    }
+    return value;
+}
+
+QVariant TableDescription::loaded(const Field& field, const QVariant& stored) const {
+    switch (field.kind) {
+    case FieldKind::Capitals:
+    case FieldKind::Text:
+    case FieldKind::Choice:
+        return stored.toString();
+    case FieldKind::Whole:
+        if (stored.isNull())
+            return field.zeroWhenEmpty ? QVariant(qint64(0)) : QVariant();
+        return QVariant(qint64(std::llround(stored.toDouble())));
+    case FieldKind::Money:
+        return stored.isNull() ? QVariant() : QVariant(stored.toDouble());
+    case FieldKind::Date:
+        return formats::fromIso(stored.toString());
+    case FieldKind::Flag:
+        return stored.toInt() != 0;
+    case FieldKind::Image:
+        return stored.toByteArray();
+    }
+    return stored;
+}
+
+Problem TableDescription::check(const Record& record) const {
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        const Field* f = field(it.key());
+        if (!f) {
+            if (it.key().compare(key, Qt::CaseInsensitive) == 0)
+                continue;
+            return Problem::of(Tr::tr("« %1 » n'est pas un champ de cette fiche.").arg(it.key()));
+        }
+        Problem problem;
+        stored(*f, it.value(), &problem);
+        if (problem)
+            return problem;
+    }
+    return {};
+}
+
+Filter containsFilter(const QList<SearchColumn>& columns, const QMap<QString, QString>& typed) {
+    Filter filter;
+    QStringList conditions;
+    for (const SearchColumn& column : columns) {
+        const QString text = typed.value(column.column);
+        if (!text.isEmpty())
+            conditions << containsCondition(column, text, filter.values);
+    }
+    filter.where = conditions.join(QLatin1String(" AND "));
+    return filter;
+}
+
+Filter containsAny(const QList<SearchColumn>& columns, const QString& typed) {
+    Filter filter;
+    if (typed.isEmpty())
+        return filter;
+    QStringList alternatives;
+    for (const SearchColumn& column : columns)
+        alternatives << containsCondition(column, typed, filter.values);
+    filter.where = QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+    return filter;
+}
+
+QList<SearchColumn> searchColumns(const TableDescription& description) {
+    QList<SearchColumn> columns;
+    for (const GridColumn& column : description.grid)
+        columns.append({column.column, column.column, column.format == GridColumn::Format::Money});
+    return columns;
+}
+
+QString Table::failure(const QSqlQuery& query) {
+    return tr("La base n'a pas pu être lue ou écrite : %1").arg(query.lastError().text());
+}
+
+QSqlQuery Table::run(const QString& sql, const QVariantList& values) const {
+    QSqlQuery query(base_.database());
+    if (query.prepare(sql)) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        query.exec();
+    }
+    return query;
+}
+
+bool Table::exists(const QVariant& key) const {
+    QSqlQuery query =
+        run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(description_.table, description_.key), {key});
+    return query.next();
+}
+
+std::optional<Record> Table::load(const QVariant& key) const {
+    QStringList columns{description_.key};
+    for (const Field& field : description_.fields)
+        columns << field.column;
+    QSqlQuery query = run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                              .arg(columns.join(QLatin1String(", ")), description_.table, description_.key),
+                          {key});
+    if (!query.next())
+        return std::nullopt;
+    Record record;
+    record.insert(description_.key, query.value(0));
+    for (qsizetype i = 0; i < description_.fields.size(); ++i) {
+        const Field& field = description_.fields.at(i);
+        record.insert(field.column, description_.loaded(field, query.value(int(i) + 1)));
+    }
+    return record;
+}
+
+Problem Table::insert(Transaction& write, const Record& record) {
+    if (const Problem problem = description_.check(record))
+        return problem;
+    QStringList columns;
+    QVariantList values;
+    if (!description_.field(description_.key)) {
+        columns << description_.key;
+        values << record.value(description_.key);
+    }
+    for (const Field& field : description_.fields) {
+        columns << field.column;
+        values << description_.stored(field, record.value(field.column), nullptr);
+    }
+    const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", "));
+    QSqlQuery query = run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(description_.table, columns.join(QLatin1String(", ")), placeholders),
+                          values);
+    if (query.lastError().isValid())
+        return Problem::of(tr("L'enregistrement a échoué : %1").arg(query.lastError().text()));
+    write.touches(description_.table);
+    return {};
+}
+
+Problem Table::change(Transaction& write, const Record& record, const QVariant& originalKey) {
+    if (const Problem problem = description_.check(record))
+        return problem;
+    const QVariant key = originalKey.isNull() ? record.value(description_.key) : originalKey;
+    QStringList assignments;
+    QVariantList values;
+    if (!description_.field(description_.key) && record.contains(description_.key)) {
+        assignments << description_.key + QStringLiteral(" = ?");
+        values << record.value(description_.key);
+    }
+    for (const Field& field : description_.fields) {
+        if (!record.contains(field.column))
+            continue;
+        assignments << field.column + QStringLiteral(" = ?");
+        values << description_.stored(field, record.value(field.column), nullptr);
+    }
+    if (assignments.isEmpty())
+        return exists(key) ? Problem() : Problem::of(tr("Cette fiche n'existe plus."));
+    values << key;
+    QSqlQuery query =
+        run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                .arg(description_.table, assignments.join(QLatin1String(", ")), description_.key),
+            values);
+    if (query.lastError().isValid())
+        return Problem::of(tr("L'enregistrement a échoué : %1").arg(query.lastError().text()));
+    if (query.numRowsAffected() < 1)
+        return Problem::of(tr("Cette fiche n'existe plus."));
+    write.touches(description_.table);
+    return {};
+}
+
+Problem Table::erase(Transaction& write, const QVariant& key) {
+    QSqlQuery query =
+        run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(description_.table, description_.key), {key});
+    if (query.lastError().isValid())
+        return Problem::of(tr("La suppression a échoué : %1").arg(query.lastError().text()));
+    if (query.numRowsAffected() < 1)
+        return Problem::of(tr("Cette fiche n'existe plus."));
+    write.touches(description_.table);
+    return {};
+}
+
+namespace {
+
+// Runs one generic write in a transaction of its own.
+template <typename Step> Problem inTransaction(Base& base, Step step) {
+    Transaction write(base);
+    if (!write.isActive())
+        return Problem::of(write.error());
+    if (const Problem problem = step(write))
+        return problem;
+    if (!write.commit())
+        return Problem::of(Table::tr("L'enregistrement a échoué : %1").arg(write.error()));
+    return {};
+}
+
+} // namespace
+
+Problem Table::add(const Record& record) {
+    return inTransaction(base_, [&](Transaction& write) { return insert(write, record); });
+}
+
+Problem Table::update(const Record& record, const QVariant& originalKey) {
+    return inTransaction(base_, [&](Transaction& write) { return change(write, record, originalKey); });
+}
+
+Problem Table::remove(const QVariant& key) {
+    return inTransaction(base_, [&](Transaction& write) { return erase(write, key); });
+}
+
+QSqlQuery Table::list(const Filter& filter) const {
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(description_.gridColumns().join(QLatin1String(", ")), description_.table);
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter.where;
+    return run(sql + QStringLiteral(" ORDER BY ") + description_.key, filter.values);
+}
+
+int Table::count(const Filter& filter) const {
+    QString sql = QStringLiteral("SELECT count(*) FROM ") + description_.table;
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter.where;
+    QSqlQuery query = run(sql, filter.values);
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+int Table::position(const QVariant& key, const Filter& filter) const {
+    const QString where = filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter.where;
+    // The grid is ordered by key, which the key's own index answers without reading the rows before it.
+    QSqlQuery query =
+        run(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2 < ?%3) FROM %1 WHERE %2 = ?%3")
+                .arg(description_.table, description_.key, where),
+            QVariantList{key} + filter.values + QVariantList{key} + filter.values);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace store

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "store/base.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+
+namespace store {
+
+// What a field holds, and so how it is typed, checked and stored.
+enum class FieldKind {
+    Capitals, // text kept in capitals, whatever the case it was typed in
+    Text,     // text kept as typed
+    Whole,    // a whole number (qint64); `limit` is its number of digits
+    Money,    // an amount in dinars (double)
+    Date,     // a QDate; an invalid one is none
+    Flag,     // yes / no (bool)
+    Choice,   // text picked from `choices` or typed
+    Image,    // the bytes of a picture (QByteArray)
+};
+
+// One column of a table as a screen edits it.
+struct Field {
+    QString column;
+    const char* label = nullptr; // French source text, translated in the description's context
+    FieldKind kind = FieldKind::Text;
+    int limit = 0;              // text: characters (0: the schema's length check); whole: digits
+    bool zeroWhenEmpty = false; // a whole number the base keeps as 0 rather than none
+    bool computed = false;      // shown, never typed: the screen's own rules fill it
+    QStringList choices{};
+
+    bool isText() const {
+        return kind == FieldKind::Capitals || kind == FieldKind::Text || kind == FieldKind::Choice;
+    }
+};
+
+// A column of a grid: what the query names, its caption, how the eye reads it.
+struct GridColumn {
+    enum class Format { Text, Date, Money, Whole, Flag };
+    QString column;
+    const char* caption = nullptr; // French source text, translated in the description's context
+    Format format = Format::Text;
+};
+
+// A row as screens and logic hand it around: column → value. Texts are QString, whole numbers qint64, amounts
+// double, dates QDate, flags bool, images QByteArray; a missing or null value is an empty field. A date may
+// also be given as typed (dd/MM/yyyy) or stored (yyyy-MM-dd) text.
+using Record = QVariantMap;
+
+// Why a record cannot be stored: the column to focus (empty when no one field is at fault) and the message.
+struct Problem {
+    QString column;
+    QString message;
+
+    bool isEmpty() const { return message.isEmpty(); }
+    explicit operator bool() const { return !message.isEmpty(); }
+    static Problem of(QString message) { return {QString(), std::move(message)}; }
+};
+
+// What is typed in a grid's search row, ready for SQL: a condition with "?" placeholders and its values, in
+// order. Empty when nothing is typed.
+struct Filter {
+    QString where;
+    QVariantList values;
+    bool isEmpty() const { return where.isEmpty(); }
+};
+
+// A table as screens see it: its key, its fields in panel order (also the order Enter moves in), the
+// columns of its grid. The schema stays the one place that says how long a text may be.
+struct TableDescription {
+    QString table;
+    QString key;
+    const char* context = "store::TableDescription"; // translation context of the labels and captions
+    QList<Field> fields;
+    QList<GridColumn> grid;
+
+    const Field* field(const QString& column) const;
+    QString label(const Field& field) const;
+    QString caption(const GridColumn& column) const;
+    // The most characters a text field holds; the digits of a whole number; 0 for no limit.
+    int limit(const Field& field) const;
+    QStringList gridColumns() const;
+
+    // The value as the base keeps it (capitals applied, dates ISO, empty as NULL), or the problem with it.
+    QVariant stored(const Field& field, const QVariant& value, Problem* problem) const;
+    // The value as a record holds it, from what the base keeps.
+    QVariant loaded(const Field& field, const QVariant& stored) const;
+    // The first field of `record` that cannot be stored as it is; the key is the caller's to check. A
+    // column that is no field is a problem too.
+    Problem check(const Record& record) const;
+};
+
+// Text counted as SQLite counts it: characters, not UTF-16 units.
+qsizetype characterCount(const QString& text);
+
+// A column as a search row sees it: the SQL text of what the grid shows there.
+struct SearchColumn {
+    QString column;
+    QString shown;       // SQL; the column itself when empty
+    bool amount = false; // searched as 1234.50, whether "1,234.5" is typed or not
+};
+
+// "Contains" as a search row means it, whatever the case: every typed column (column → text) must contain
+// its text. Only the listed columns reach the SQL: a typed map never names a column itself.
+Filter containsFilter(const QList<SearchColumn>& columns, const QMap<QString, QString>& typed);
+// One search box over several columns: any of them contains the text.
+Filter containsAny(const QList<SearchColumn>& columns, const QString& typed);
+// The grid columns of a description, searched as they are stored.
+QList<SearchColumn> searchColumns(const TableDescription& description);
+
+// The generic reads and writes of a described table, each write one Transaction, every value bound.
+class Table {
+    Q_DECLARE_TR_FUNCTIONS(store::Table)
+
+public:
+    Table(Base& base, const TableDescription& description) : base_(base), description_(description) {}
+
+    const TableDescription& description() const { return description_; }
+
+    bool exists(const QVariant& key) const;
+    std::optional<Record> load(const QVariant& key) const;
+    // Adds the record (its key and every field; a field not in it is stored empty).
+    Problem add(const Record& record);
+    // Changes the fields present in `record` of the row whose key is `originalKey` (the record's own key when
+    // null); a key in the record different from it renames the row.
+    Problem update(const Record& record, const QVariant& originalKey = {});
+    Problem remove(const QVariant& key);
+
+    // The same, inside a caller's transaction that also writes other tables.
+    Problem insert(Transaction& write, const Record& record);
+    Problem change(Transaction& write, const Record& record, const QVariant& originalKey = {});
+    Problem erase(Transaction& write, const QVariant& key);
+
+    // The grid: its columns for the rows the filter keeps, by key; how many there are; where a row stands
+    // among them (-1 when the filter leaves it out), found by key rather than by reading the rows before it.
+    QSqlQuery list(const Filter& filter = {}) const;
+    int count(const Filter& filter = {}) const;
+    int position(const QVariant& key, const Filter& filter = {}) const;
+    Filter filter(const QMap<QString, QString>& typed) const {
+        return containsFilter(searchColumns(description_), typed);
+    }
+
+    // What a failed statement reports, in the interface language.
+    static QString failure(const QSqlQuery& query);
+
+private:
+    QSqlQuery run(const QString& sql, const QVariantList& values) const;
+
+    Base& base_;
+    const TableDescription& description_;
+};
+
+} // namespace store

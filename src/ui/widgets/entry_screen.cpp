@@ -1,0 +1,305 @@
+#include "widgets/entry_screen.h"
+
+#include "widgets/field_panel.h"
+#include "widgets/record_grid.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace widgets {
+
+EntryScreen::EntryScreen(store::Base& base, QWidget* parent) : QWidget(parent), base_(base) {
+    quitButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Quitter"));
+    newButton_ = new QPushButton(style()->standardIcon(QStyle::SP_FileIcon), tr("Nouveau"));
+    saveButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Enregistrer"));
+    modifyButton_ = new QPushButton(tr("Modifier"));
+    cancelButton_ = new QPushButton(tr("Annuler"));
+    deleteButton_ = new QToolButton;
+    deleteButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    deleteButton_->setToolTip(tr("Supprimer"));
+    quitButton_->setObjectName(QStringLiteral("quit"));
+    newButton_->setObjectName(QStringLiteral("new"));
+    saveButton_->setObjectName(QStringLiteral("save"));
+    modifyButton_->setObjectName(QStringLiteral("modify"));
+    cancelButton_->setObjectName(QStringLiteral("cancel"));
+    deleteButton_->setObjectName(QStringLiteral("delete"));
+    browsingOnly_ = {quitButton_, newButton_, modifyButton_, deleteButton_};
+
+    topBar_ = new QHBoxLayout;
+    topBar_->addWidget(quitButton_);
+    topBar_->addWidget(newButton_);
+    topBar_->addWidget(saveButton_);
+    modeBar_ = new QHBoxLayout;
+    modeBar_->addWidget(modifyButton_);
+    modeBar_->addWidget(cancelButton_);
+
+    grid_ = new RecordGrid;
+    grid_->setObjectName(QStringLiteral("grid"));
+
+    connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(newButton_, &QPushButton::clicked, this, &EntryScreen::startNew);
+    connect(saveButton_, &QPushButton::clicked, this, &EntryScreen::save);
+    connect(modifyButton_, &QPushButton::clicked, this, &EntryScreen::startModify);
+    connect(cancelButton_, &QPushButton::clicked, this, &EntryScreen::cancel);
+    connect(deleteButton_, &QToolButton::clicked, this, &EntryScreen::deleteCurrent);
+    connect(grid_, &RecordGrid::currentRowChanged, this, [this](int current, int previous) {
+        if (previous >= 0)
+            rowLeft(previous);
+        if (mode_ == Mode::Browsing)
+            showRecord(current < 0 ? QVariant() : keyAt(current));
+    });
+    // Another screen changed these rows: show it, unless an entry is open.
+    connect(&base_, &store::Base::changed, this, [this](const QString& table) {
+        if (panel_ && mode_ == Mode::Browsing && table.compare(description().table, Qt::CaseInsensitive) == 0)
+            refresh(currentKey());
+    });
+    // A screen opened as a window of its own closes on Escape, as a dialog would.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (isWindow())
+            close();
+    });
+}
+
+EntryScreen::~EntryScreen() = default;
+
+void EntryScreen::setUp(const Look& look, FieldPanel* panel) {
+    look_ = look;
+    panel_ = panel;
+    panel_->setObjectName(QStringLiteral("panel"));
+
+    auto* heading = new QLabel(look.heading);
+    heading->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 16pt; font-weight: bold; }"));
+    auto* top = new QWidget;
+    top->setAutoFillBackground(true);
+    top->setStyleSheet(
+        QStringLiteral("QWidget { background: %1; } QPushButton { background: palette(button); }")
+            .arg(look.barColour));
+    topBar_->addStretch();
+    topBar_->addWidget(heading);
+    top->setLayout(topBar_);
+
+    title_ = new QLabel;
+    title_->setObjectName(QStringLiteral("modeTitle"));
+    title_->setStyleSheet(QStringLiteral("QLabel { font-size: 12pt; font-weight: bold; color: #1f4e79; }"));
+    auto* bar = new QWidget;
+    bar->setAutoFillBackground(true);
+    bar->setStyleSheet(QStringLiteral("QWidget { background: white; }"));
+    modeBar_->addStretch();
+    modeBar_->addWidget(title_);
+    bar->setLayout(modeBar_);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(deleteButton_);
+    side->addStretch();
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(grid_, 1);
+    gridRow->addLayout(side);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(top);
+    layout->addWidget(bar);
+    if (look.panelAboveGrid) {
+        auto* body = new QVBoxLayout;
+        body->setContentsMargins(8, 4, 8, 6);
+        body->addWidget(panel_);
+        body->addLayout(gridRow, 1);
+        layout->addLayout(body, 1);
+    } else {
+        auto* body = new QHBoxLayout;
+        body->addLayout(gridRow, 3);
+        panel_->setMinimumWidth(420);
+        body->addWidget(panel_, 2);
+        layout->addLayout(body, 1);
+    }
+    if (look.keyTyped) {
+        if (auto* key = qobject_cast<QLineEdit*>(keyEditor()))
+            connect(key, &QLineEdit::returnPressed, this, &EntryScreen::acceptKey);
+    }
+    refresh();
+    setMode(Mode::Browsing, Entry::None);
+}
+
+void EntryScreen::addTopButton(QPushButton* button) {
+    topBar_->addWidget(button);
+    browsingOnly_ << button;
+}
+
+void EntryScreen::addBarButton(QPushButton* button) {
+    modeBar_->insertWidget(modeBar_->indexOf(cancelButton_), button);
+    browsingOnly_ << button;
+}
+
+const store::TableDescription& EntryScreen::description() const {
+    return panel_->description();
+}
+
+QWidget* EntryScreen::keyEditor() const {
+    return panel_ ? panel_->editor(description().key) : nullptr;
+}
+
+QVariant EntryScreen::currentKey() const {
+    const int row = grid_->currentRow();
+    return row < 0 ? QVariant() : keyAt(row);
+}
+
+bool EntryScreen::select(const QVariant& key) {
+    const int row = key.isNull() ? -1 : rowOf(key);
+    if (row < 0)
+        return false;
+    grid_->setCurrentRow(row);
+    return grid_->currentRow() == row;
+}
+
+void EntryScreen::refresh(const QVariant& key) {
+    reloadRows();
+    grid_->setFooter(footerText());
+    if (!select(key))
+        grid_->setCurrentRow(0);
+    if (grid_->currentRow() < 0)
+        showRecord({});
+}
+
+void EntryScreen::setMode(Mode mode, Entry entry) {
+    mode_ = mode;
+    entry_ = entry;
+    const bool browsing = mode == Mode::Browsing;
+    for (QWidget* button : std::as_const(browsingOnly_))
+        button->setVisible(browsing);
+    saveButton_->setVisible(!browsing);
+    cancelButton_->setVisible(!browsing);
+    title_->setText(!look_.titlesTheEntry    ? QString()
+                    : entry == Entry::New    ? tr("Nouveau")
+                    : entry == Entry::Modify ? tr("Modification")
+                                             : QString());
+    // Moving to another record during an entry would write the entry into the wrong one.
+    grid_->setEnabled(browsing);
+    panel_->setEnabled(!browsing);
+    panel_->setEditable(mode == Mode::Editing);
+    if (keyEditor())
+        panel_->setEditable(description().key, mode == Mode::KeyEntry);
+    modeChanged();
+}
+
+void EntryScreen::showRecord(const QVariant& key) {
+    const store::Record record = key.isNull() ? store::Record() : loadRecord(key).value_or(store::Record());
+    panel_->setRecord(record);
+    recordShown(record);
+}
+
+void EntryScreen::startNew() {
+    if (mode_ != Mode::Browsing)
+        return;
+    rowLeft(grid_->currentRow());
+    if (!beginEntry(Entry::New))
+        return;
+    entryKey_ = QVariant();
+    panel_->clear();
+    recordShown({});
+    setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, Entry::New);
+    if (look_.keyTyped)
+        panel_->focusField(description().key);
+    else
+        panel_->focusFirst();
+}
+
+void EntryScreen::startModify() {
+    const QVariant key = currentKey();
+    if (mode_ != Mode::Browsing || key.isNull())
+        return;
+    rowLeft(grid_->currentRow());
+    const std::optional<store::Record> record = loadRecord(key);
+    if (!record || !beginEntry(Entry::Modify))
+        return;
+    entryKey_ = key;
+    panel_->setRecord(*record);
+    recordShown(*record);
+    setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, Entry::Modify);
+    if (look_.keyTyped)
+        panel_->focusField(description().key);
+    else
+        panel_->focusFirst();
+}
+
+void EntryScreen::acceptKey() {
+    if (mode_ != Mode::KeyEntry)
+        return;
+    const QString typed = panel_->value(description().key).toString().trimmed();
+    if (const store::Problem problem = checkKey(typed)) {
+        prompter().information(this, QString(), problem.message);
+        panel_->setValue(description().key, entry_ == Entry::New ? QVariant() : entryKey_);
+        panel_->focusField(description().key);
+        return;
+    }
+    panel_->setValue(description().key, typed);
+    setMode(Mode::Editing, entry_);
+    panel_->focusFirst();
+}
+
+void EntryScreen::save() {
+    if (mode_ != Mode::Editing) // the key has not been accepted yet
+        return;
+    const QList<Prompter::Button>& buttons = look_.questionButtons;
+    if (prompter().question(this, QString(), saveQuestion(), buttons) != buttons.first()) {
+        saveDeclined();
+        return;
+    }
+    store::Problem problem;
+    const store::Record record = panel_->record(&problem);
+    if (!problem)
+        problem = write(record);
+    if (problem) {
+        prompter().warning(this, QString(), problem.message);
+        if (!problem.column.isEmpty())
+            panel_->focusField(problem.column);
+        return;
+    }
+    const QVariant saved = record.value(description().key);
+    setMode(Mode::Browsing, Entry::None);
+    refresh(look_.focusSavedRecord ? saved : QVariant());
+}
+
+void EntryScreen::cancel() {
+    dropEntry();
+    showRecord(currentKey());
+}
+
+void EntryScreen::dropEntry() {
+    if (mode_ != Mode::Browsing)
+        setMode(Mode::Browsing, Entry::None);
+}
+
+void EntryScreen::deleteCurrent() {
+    const QVariant key = currentKey();
+    if (mode_ != Mode::Browsing || key.isNull())
+        return;
+    rowLeft(grid_->currentRow());
+    const QList<Prompter::Button>& buttons = look_.questionButtons;
+    if (prompter().question(this, QString(), deleteQuestion(), buttons) != buttons.first())
+        return;
+    if (const QString problem = remove(key); !problem.isEmpty()) {
+        prompter().error(this, QString(), problem);
+        refresh(key);
+        return;
+    }
+    deleted();
+    refresh();
+}
+
+// Every close (Quitter, Escape, the frame, the main window taking the screen away) comes through here. A
+// record being entered is dropped: nothing of it has been stored.
+void EntryScreen::closeEvent(QCloseEvent* event) {
+    rowLeft(grid_->currentRow());
+    dropEntry();
+    QWidget::closeEvent(event);
+}
+
+} // namespace widgets

@@ -1,0 +1,289 @@
+#include "widgets/field_panel.h"
+
+#include "store/formats.h"
+#include "widgets/date_field.h"
+#include "widgets/number_field.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace widgets {
+
+namespace {
+
+// The widget that takes the keys of an editor.
+QWidget* typingWidget(QWidget* editor) {
+    if (auto* date = qobject_cast<DateField*>(editor))
+        return date->lineEdit();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+    return editor;
+}
+
+} // namespace
+
+FieldPanel::FieldPanel(const store::TableDescription& description, const QStringList& columns,
+                       QWidget* parent)
+    : QScrollArea(parent), description_(description) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    body_ = new QWidget;
+    body_->setObjectName(QStringLiteral("detail"));
+    setWidget(body_);
+    if (columns.isEmpty()) {
+        for (const store::Field& field : description.fields)
+            columns_ << field.column;
+    } else {
+        columns_ = columns;
+    }
+    for (const QString& column : std::as_const(columns_)) {
+        const store::Field* field = description.field(column);
+        if (!field)
+            qFatal("FieldPanel: %s is no field of %s", qPrintable(column), qPrintable(description.table));
+        QWidget* editor = makeEditor(*field);
+        editor->setObjectName(field->column);
+        editors_.insert(field->column, editor);
+        if (field->kind != store::FieldKind::Flag) {
+            auto* label = new QLabel(description.label(*field));
+            label->setBuddy(editor);
+            captions_.insert(field->column, label);
+        }
+        typingWidget(editor)->installEventFilter(this);
+        if (!field->computed)
+            order_ << field->column;
+    }
+    // The focused field is always in sight, however long the panel.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && body_->isAncestorOf(now))
+            ensureWidgetVisible(now, 10, 30);
+    });
+}
+
+QWidget* FieldPanel::makeEditor(const store::Field& field) {
+    const int limit = description_.limit(field);
+    switch (field.kind) {
+    case store::FieldKind::Capitals:
+    case store::FieldKind::Text: {
+        auto* line = new QLineEdit;
+        if (limit > 0)
+            line->setMaxLength(limit);
+        if (field.kind == store::FieldKind::Capitals) {
+            connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+                const int cursor = line->cursorPosition();
+                line->setText(text.toUpper().left(line->maxLength()));
+                line->setCursorPosition(qMin(cursor, int(line->text().size())));
+            });
+        }
+        line->setReadOnly(field.computed);
+        return line;
+    }
+    case store::FieldKind::Choice: {
+        auto* combo = new QComboBox;
+        combo->setEditable(true);
+        combo->addItems(field.choices);
+        combo->setCurrentIndex(-1);
+        if (limit > 0)
+            combo->lineEdit()->setMaxLength(limit);
+        return combo;
+    }
+    case store::FieldKind::Whole: {
+        auto* number = new NumberField(limit > 0 ? limit : 9);
+        number->setReadOnly(field.computed);
+        return number;
+    }
+    case store::FieldKind::Money: {
+        auto* money = new MoneyField;
+        money->setReadOnly(field.computed);
+        return money;
+    }
+    case store::FieldKind::Date:
+        return new DateField;
+    case store::FieldKind::Flag:
+        return new QCheckBox(description_.label(field));
+    case store::FieldKind::Image:
+        return new ImageField;
+    }
+    return new QWidget;
+}
+
+void FieldPanel::layOutAsForm(const QString& firstCaption, QWidget* first) {
+    auto* form = new QFormLayout;
+    if (first)
+        form->addRow(firstCaption, first);
+    for (const QString& column : std::as_const(columns_)) {
+        if (QLabel* label = captions_.value(column))
+            form->addRow(label, editors_.value(column));
+        else
+            form->addRow(editors_.value(column));
+    }
+    setBody(form);
+}
+
+void FieldPanel::setBody(QLayout* layout) {
+    delete body_->layout();
+    body_->setLayout(layout);
+}
+
+void FieldPanel::setEnterOrder(const QStringList& columns, const QString& wrapTo) {
+    order_ = columns;
+    wrapTo_ = wrapTo;
+}
+
+bool FieldPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            for (auto it = editors_.cbegin(); it != editors_.cend(); ++it) {
+                if (typingWidget(it.value()) == watched && order_.contains(it.key())) {
+                    // A masked date that is still empty would swallow Enter: move on all the same.
+                    moveOn(it.key());
+                    return true;
+                }
+            }
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void FieldPanel::moveOn(const QString& column) {
+    const qsizetype at = order_.indexOf(column);
+    const QString next = at + 1 < order_.size() ? order_.at(at + 1) : wrapTo_;
+    if (next.isEmpty()) {
+        emit lastFieldDone();
+        return;
+    }
+    focusField(next);
+}
+
+bool FieldPanel::focusField(const QString& column) {
+    QWidget* editor = editors_.value(column);
+    if (!editor)
+        return false;
+    QWidget* target = typingWidget(editor);
+    target->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(target))
+        line->selectAll();
+    ensureWidgetVisible(editor, 10, 30);
+    return true;
+}
+
+void FieldPanel::focusFirst() {
+    if (!order_.isEmpty())
+        focusField(order_.first());
+}
+
+void FieldPanel::setValue(const QString& column, const QVariant& value) {
+    QWidget* editor = editors_.value(column);
+    if (auto* date = qobject_cast<DateField*>(editor))
+        date->setDate(value.typeId() == QMetaType::QDate ? value.toDate()
+                                                         : store::formats::fromIso(value.toString()));
+    else if (auto* number = qobject_cast<NumberField*>(editor))
+        number->setValue(value.isNull() || !value.isValid() ? std::nullopt
+                                                            : std::optional<qint64>(value.toLongLong()));
+    else if (auto* money = qobject_cast<MoneyField*>(editor))
+        money->setValue(value.isNull() || !value.isValid() ? std::nullopt
+                                                           : std::optional<double>(value.toDouble()));
+    else if (auto* check = qobject_cast<QCheckBox*>(editor))
+        check->setChecked(value.toBool());
+    else if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setCurrentText(value.toString());
+    else if (auto* image = qobject_cast<ImageField*>(editor))
+        image->setBytes(value.toByteArray());
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(value.toString());
+}
+
+QVariant FieldPanel::value(const QString& column) const {
+    QWidget* editor = editors_.value(column);
+    if (auto* date = qobject_cast<DateField*>(editor)) {
+        if (date->isEmpty())
+            return QDate();
+        return date->date().isValid() ? QVariant(date->date()) : QVariant(date->lineEdit()->text());
+    }
+    if (auto* number = qobject_cast<NumberField*>(editor))
+        return number->value() ? QVariant(*number->value()) : QVariant();
+    if (auto* money = qobject_cast<MoneyField*>(editor))
+        return money->value() ? QVariant(*money->value()) : QVariant();
+    if (auto* check = qobject_cast<QCheckBox*>(editor))
+        return check->isChecked();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* image = qobject_cast<ImageField*>(editor))
+        return image->bytes();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->text();
+    return {};
+}
+
+void FieldPanel::setRecord(const store::Record& record) {
+    for (const QString& column : std::as_const(columns_))
+        setValue(column, record.value(column));
+}
+
+store::Record FieldPanel::record(store::Problem* problem) const {
+    store::Record result;
+    for (const QString& column : std::as_const(columns_)) {
+        const QVariant v = value(column);
+        if (problem && problem->isEmpty()) {
+            if (auto* date = qobject_cast<DateField*>(editors_.value(column));
+                date && !date->isAcceptable()) {
+                const store::Field* field = description_.field(column);
+                *problem = {column, tr("« %1 » : %2 n'est pas une date valide (jj/mm/aaaa).")
+                                        .arg(description_.label(*field), date->lineEdit()->text())};
+            }
+        }
+        result.insert(column, v);
+    }
+    return result;
+}
+
+void FieldPanel::setEditable(bool editable) {
+    for (const QString& column : std::as_const(columns_))
+        setEditable(column, editable);
+}
+
+void FieldPanel::setEditable(const QString& column, bool editable) {
+    QWidget* editor = editors_.value(column);
+    const store::Field* field = description_.field(column);
+    if (!editor || !field)
+        return;
+    editable = editable && !field->computed;
+    if (auto* date = qobject_cast<DateField*>(editor))
+        date->setReadOnly(!editable);
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setReadOnly(!editable);
+    else
+        editor->setEnabled(editable);
+}
+
+ImageField::ImageField(QWidget* parent) : QWidget(parent) {
+    picture_ = new QLabel;
+    picture_->setObjectName(QStringLiteral("picture"));
+    picture_->setFixedSize(220, 150);
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture_);
+    setBytes({});
+}
+
+void ImageField::setBytes(const QByteArray& bytes) {
+    bytes_ = bytes;
+    QPixmap pixmap;
+    if (!bytes.isEmpty() && pixmap.loadFromData(bytes))
+        picture_->setPixmap(
+            pixmap.scaled(picture_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        picture_->setText(tr("Pas de photo"));
+}
+
+} // namespace widgets
