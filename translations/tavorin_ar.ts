@@ -103,6 +103,10 @@
         <source>Client d&apos;eja reserver véhicule  </source>
         <translation>الزبون حجز سيارة من قبل  </translation>
     </message>
+    <message>
+        <source>Numéro Client</source>
+        <translation>رقم الزبون</translation>
+    </message>
 </context>
 <context>
     <name>customers::Companies</name>
@@ -161,6 +165,14 @@
     <message>
         <source> Vooulez vous supprimer contrat</source>
         <translation> هل تريد حذف العقد؟</translation>
+    </message>
+    <message>
+        <source>Numéro Entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Libellé entreprise</source>
+        <translation>اسم المؤسسة</translation>
     </message>
 </context>
 <context>
@@ -221,18 +233,6 @@
         <translation>تعذرت قراءة قاعدة البيانات: %1</translation>
     </message>
     <message>
-        <source>« %1 » : « %2 » n&apos;est pas une date.</source>
-        <translation>« %1 »: « %2 » ليس تاريخا.</translation>
-    </message>
-    <message>
-        <source>« %1 » : %2 caractères au plus.</source>
-        <translation>« %1 »: %2 حرفا على الأكثر.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un champ de cette fiche.</source>
-        <translation>« %1 » ليس حقلا في هذه البطاقة.</translation>
-    </message>
-    <message>
         <source>Le numéro « %1 » n&apos;est pas valide.</source>
         <translation>الرقم « %1 » غير صالح.</translation>
     </message>
@@ -264,64 +264,16 @@
         <translation>رقم الزبون</translation>
     </message>
     <message>
-        <source>Nom</source>
-        <translation>اللقب</translation>
-    </message>
-    <message>
-        <source>Prénom</source>
-        <translation>الاسم</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <translation>الهاتف النقال</translation>
-    </message>
-    <message>
-        <source>Numéro Entreprise</source>
-        <translation>رقم المؤسسة</translation>
-    </message>
-    <message>
-        <source>Libellé entreprise</source>
-        <translation>اسم المؤسسة</translation>
-    </message>
-    <message>
-        <source>Téléphone</source>
-        <translation>الهاتف</translation>
-    </message>
-    <message>
         <source>Recherche</source>
         <translation>بحث</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>خروج</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>حفظ</translation>
     </message>
     <message>
         <source>Créer Contrat</source>
         <translation>إنشاء عقد</translation>
     </message>
     <message>
-        <source>Modifier</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
         <source>Liste contrat</source>
         <translation>قائمة العقود</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>حذف</translation>
     </message>
     <message>
         <source>Liste des Clients</source>
@@ -429,28 +381,8 @@
         <translation>السيارات</translation>
     </message>
     <message>
-        <source>Quitter</source>
-        <translation>خروج</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
         <source>Liste des Véhicules</source>
         <translation>قائمة السيارات</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>إلغاء</translation>
     </message>
     <message>
         <source>disponible</source>
@@ -561,18 +493,6 @@ faire le vidange</source>
         <translation>معلومات عن السيارة</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Modification</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Pas de photo</source>
-        <translation>لا توجد صورة</translation>
-    </message>
-    <message>
         <source>Nbre =</source>
         <translation>العدد =</translation>
     </message>
@@ -585,16 +505,8 @@ faire le vidange</source>
         <translation>رقم هذه السيارة موجود من قبل</translation>
     </message>
     <message>
-        <source>« %1 » : %2 n&apos;est pas une date valide (jj/mm/aaaa).</source>
-        <translation>« %1 »: %2 ليس تاريخا صالحا (يوم/شهر/سنة).</translation>
-    </message>
-    <message>
         <source>Voules vous enregsitre des données</source>
         <translation>هل تريد حفظ البيانات؟</translation>
-    </message>
-    <message>
-        <source>Date de fin est inférieure à la date de début</source>
-        <translation>تاريخ النهاية أصغر من تاريخ البداية</translation>
     </message>
     <message>
         <source>Voules vous supprimer de cette voiture</source>
@@ -620,6 +532,34 @@ faire le vidange</source>
         <source>Ce fichier n&apos;est pas une image : %1</source>
         <translation>هذا الملف ليس صورة: %1</translation>
     </message>
+    <message>
+        <source>Assurance : début</source>
+        <translation>التأمين: البداية</translation>
+    </message>
+    <message>
+        <source>Assurance : fin</source>
+        <translation>التأمين: النهاية</translation>
+    </message>
+    <message>
+        <source>Alerte d&apos;assurance</source>
+        <translation>تنبيه التأمين</translation>
+    </message>
+    <message>
+        <source>Scanair : début</source>
+        <translation>المراقبة التقنية: البداية</translation>
+    </message>
+    <message>
+        <source>Scanair : fin</source>
+        <translation>المراقبة التقنية: النهاية</translation>
+    </message>
+    <message>
+        <source>Alerte de scanair</source>
+        <translation>تنبيه المراقبة التقنية</translation>
+    </message>
+    <message>
+        <source>Choix</source>
+        <translation>اختيار</translation>
+    </message>
 </context>
 <context>
     <name>fleet::VehicleRegistry</name>
@@ -630,50 +570,6 @@ faire le vidange</source>
     <message>
         <source>Le nemuro de cette voiture existe déjà</source>
         <translation>رقم هذه السيارة موجود من قبل</translation>
-    </message>
-    <message>
-        <source>Immatricule</source>
-        <translation>رقم التسجيل</translation>
-    </message>
-    <message>
-        <source>N° de serie</source>
-        <translation>الرقم التسلسلي</translation>
-    </message>
-    <message>
-        <source>Type Vehicule</source>
-        <translation>نوع السيارة</translation>
-    </message>
-    <message>
-        <source>Marque</source>
-        <translation>العلامة</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>اللون</translation>
-    </message>
-    <message>
-        <source>Energie</source>
-        <translation>الطاقة</translation>
-    </message>
-    <message>
-        <source>« %1 » : %2 caractères au plus.</source>
-        <translation>« %1 »: %2 حرفا على الأكثر.</translation>
-    </message>
-    <message>
-        <source>« %1 » : deux chiffres au plus.</source>
-        <translation>« %1 »: رقمان على الأكثر.</translation>
-    </message>
-    <message>
-        <source>La puissance</source>
-        <translation>القوة الجبائية</translation>
-    </message>
-    <message>
-        <source>« %1 » : un chiffre au plus.</source>
-        <translation>« %1 »: رقم واحد على الأكثر.</translation>
-    </message>
-    <message>
-        <source>Nbre de places</source>
-        <translation>عدد المقاعد</translation>
     </message>
     <message>
         <source>Date de fin est inférieure à la date de début</source>
@@ -1093,6 +989,60 @@ faire le vidange</source>
     </message>
 </context>
 <context>
+    <name>store::Table</name>
+    <message>
+        <source>La base n&apos;a pas pu être lue ou écrite : %1</source>
+        <translation>تعذرت قراءة قاعدة البيانات أو الكتابة فيها: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement a échoué : %1</source>
+        <translation>فشل الحفظ: %1</translation>
+    </message>
+    <message>
+        <source>Cette fiche n&apos;existe plus.</source>
+        <translation>هذه البطاقة لم تعد موجودة.</translation>
+    </message>
+    <message>
+        <source>La suppression a échoué : %1</source>
+        <translation>فشل الحذف: %1</translation>
+    </message>
+</context>
+<context>
+    <name>store::TableDescription</name>
+    <message>
+        <source>« %1 » : un chiffre au plus.</source>
+        <translation>« %1 »: رقم واحد على الأكثر.</translation>
+    </message>
+    <message>
+        <source>« %1 » : deux chiffres au plus.</source>
+        <translation>« %1 »: رقمان على الأكثر.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 chiffres au plus.</source>
+        <translation>« %1 »: %2 أرقام على الأكثر.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 caractères au plus.</source>
+        <translation>« %1 »: %2 حرفا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 n&apos;est pas un nombre entier.</source>
+        <translation>« %1 »: %2 ليس عددا صحيحا.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 n&apos;est pas un montant.</source>
+        <translation>« %1 »: %2 ليس مبلغا.</translation>
+    </message>
+    <message>
+        <source>« %1 » : « %2 » n&apos;est pas une date.</source>
+        <translation>« %1 »: « %2 » ليس تاريخا.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un champ de cette fiche.</source>
+        <translation>« %1 » ليس حقلا في هذه البطاقة.</translation>
+    </message>
+</context>
+<context>
     <name>store::Transaction</name>
     <message>
         <source>Aucune base n&apos;est ouverte.</source>
@@ -1135,6 +1085,51 @@ faire le vidange</source>
     <message>
         <source>Date du jour</source>
         <translation>تاريخ اليوم</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::EntryScreen</name>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>تعديل</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::FieldPanel</name>
+    <message>
+        <source>« %1 » : %2 n&apos;est pas une date valide (jj/mm/aaaa).</source>
+        <translation>« %1 »: %2 ليس تاريخا صالحا (يوم/شهر/سنة).</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::ImageField</name>
+    <message>
+        <source>Pas de photo</source>
+        <translation>لا توجد صورة</translation>
     </message>
 </context>
 <context>

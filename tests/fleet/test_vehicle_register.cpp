@@ -4,6 +4,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 #include "widgets/date_field.h"
+#include "widgets/field_panel.h"
 #include "widgets/record_grid.h"
 
 #include <QCheckBox>
@@ -49,8 +50,8 @@ class TestVehicleRegister : public QObject {
         QTest::keyClicks(edit, text);
     }
     void enterRegistration(const QString& mate) {
-        type("registration", mate);
-        QTest::keyClick(field("registration"), Qt::Key_Return);
+        type("mate", mate);
+        QTest::keyClick(field("mate"), Qt::Key_Return);
     }
     int count(const QString& sql) const {
         QSqlQuery query(base_->database());
@@ -68,8 +69,8 @@ class TestVehicleRegister : public QObject {
         button("new")->click();
         enterRegistration(mate);
         QCOMPARE(screen_->mode(), Mode::Editing);
-        type("make", "Peugeot 208");
-        field<QCheckBox>("available")->setChecked(available);
+        type("mode", "Peugeot 208");
+        field<QCheckBox>("despo")->setChecked(available);
         prompter_->answer(Button::Yes);
         button("save")->click();
         QCOMPARE(screen_->mode(), Mode::Browsing);
@@ -114,10 +115,10 @@ private slots:
 
     void newVehicleFromRegistrationToSave() {
         button("new")->click();
-        QCOMPARE(screen_->mode(), Mode::RegistrationEntry);
+        QCOMPARE(screen_->mode(), Mode::KeyEntry);
         QCOMPARE(field<QLabel>("modeTitle")->text(), QString("Nouveau"));
         QVERIFY(!screen_->grid()->isEnabled());
-        QVERIFY(field("serial")->isReadOnly());
+        QVERIFY(field("n_sha")->isReadOnly());
         QVERIFY(!button("new")->isVisible());
         QVERIFY(button("save")->isVisible());
 
@@ -128,27 +129,27 @@ private slots:
 
         enterRegistration("16-AB-123");
         QCOMPARE(screen_->mode(), Mode::Editing);
-        QVERIFY(field("registration")->isReadOnly());
-        QVERIFY(!field("serial")->isReadOnly());
-        QCOMPARE(QApplication::focusWidget(), field("serial"));
+        QVERIFY(field("mate")->isReadOnly());
+        QVERIFY(!field("n_sha")->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), field("n_sha"));
 
         // Enter walks the identity fields in order.
-        QTest::keyClick(field("serial"), Qt::Key_Return);
+        QTest::keyClick(field("n_sha"), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), field("type"));
 
-        type("make", "Renault Symbol");
-        type("initialMileage", "12000");
-        QTest::keyClick(field("initialMileage"), Qt::Key_Tab);
-        emit field("initialMileage")->editingFinished();
-        QCOMPARE(field<QLabel>("currentMileage")->text(), QString("12000"));
-        type("oilInterval", "5000");
-        QCOMPARE(field("oilNextDue")->text(), QString("17000"));
-        type("chainInterval", "60000");
-        QCOMPARE(field("chainNextDue")->text(), QString("72000"));
-        type("power", "123"); // two digits at most, digits only
-        QCOMPARE(field("power")->text(), QString("12"));
-        type("seats", "a5");
-        QCOMPARE(field("seats")->text(), QString("5"));
+        type("mode", "Renault Symbol");
+        type("c_kelo_ini", "12000");
+        QTest::keyClick(field("c_kelo_ini"), Qt::Key_Tab);
+        emit field("c_kelo_ini")->editingFinished();
+        QCOMPARE(field("c_kelo_act")->text(), QString("12000"));
+        type("z_nbr_kelo", "5000");
+        QCOMPARE(field("z_pro_kelo")->text(), QString("17000"));
+        type("c_nbr_kelo", "60000");
+        QCOMPARE(field("c_pro_kelo")->text(), QString("72000"));
+        type("forc", "123"); // two digits at most, digits only
+        QCOMPARE(field("forc")->text(), QString("12"));
+        type("nbr_pla", "a5");
+        QCOMPARE(field("nbr_pla")->text(), QString("5"));
 
         prompter_->answer(Button::No);
         button("save")->click();
@@ -169,8 +170,8 @@ private slots:
         button("new")->click();
         enterRegistration("16-ab-123");
         QCOMPARE(prompter_->lastText(), QString("Le nemuro de cette voiture existe déjà"));
-        QCOMPARE(field("registration")->text(), QString());
-        QCOMPARE(screen_->mode(), Mode::RegistrationEntry);
+        QCOMPARE(field("mate")->text(), QString());
+        QCOMPARE(screen_->mode(), Mode::KeyEntry);
         button("cancel")->click();
         QCOMPARE(screen_->mode(), Mode::Browsing);
     }
@@ -178,21 +179,21 @@ private slots:
     void periodsAndDatesAreChecked() {
         button("new")->click();
         enterRegistration("A-1");
-        typeDate("insuranceFrom", "01012024");
-        typeDate("insuranceTo", "01012024");
+        typeDate("DA_db_as", "01012024");
+        typeDate("da_fi_as", "01012024");
         prompter_->answer(Button::Yes);
         button("save")->click();
         QCOMPARE(prompter_->lastText(), QString("Date de fin est inférieure à la date de début"));
         QCOMPARE(screen_->mode(), Mode::Editing);
 
-        typeDate("insuranceTo", "31022024");
+        typeDate("da_fi_as", "31022024");
         prompter_->answer(Button::Yes);
         button("save")->click();
         QVERIFY2(prompter_->lastText().contains("n'est pas une date valide"),
                  qPrintable(prompter_->lastText()));
 
-        typeDate("insuranceTo", "01012025");
-        typeDate("inspectionTo", "15062025"); // an end alone is accepted
+        typeDate("da_fi_as", "01012025");
+        typeDate("da_fi_sc", "15062025"); // an end alone is accepted
         prompter_->answer(Button::Yes);
         button("save")->click();
         QCOMPARE(screen_->mode(), Mode::Browsing);
@@ -210,13 +211,13 @@ private slots:
                   "z_pro_kelo = 45000 WHERE mate = 'AB-123'");
         reopen();
         screen_->grid()->setCurrentRow(0);
-        QCOMPARE(field("registration")->text(), QString("AB-123"));
+        QCOMPARE(field("mate")->text(), QString("AB-123"));
 
         button("modify")->click();
         QCOMPARE(field<QLabel>("modeTitle")->text(), QString("Modification"));
         enterRegistration("CD-456");
         QCOMPARE(prompter_->lastText(), QString("Le nemuro de cette voiture existe déjà"));
-        QCOMPARE(field("registration")->text(), QString("AB-123"));
+        QCOMPARE(field("mate")->text(), QString("AB-123"));
 
         enterRegistration("AB-124");
         QCOMPARE(screen_->mode(), Mode::Editing);
@@ -276,7 +277,7 @@ private slots:
     void closingDuringAnEntryStoresNothing() {
         button("new")->click();
         enterRegistration("AB-123");
-        type("make", "Dacia");
+        type("mode", "Dacia");
         screen_->close();
         QCOMPARE(count("SELECT count(*) FROM vehicule"), 0);
         QCOMPARE(screen_->mode(), Mode::Browsing);
@@ -294,7 +295,7 @@ private slots:
         const QString path = folder_->root() + "/car.bmp";
         QVERIFY(picture.save(path, "BMP"));
         screen_->loadPhoto(path);
-        QVERIFY(!field<QLabel>("photo")->pixmap().isNull());
+        QVERIFY(!field<widgets::ImageField>("PHOTO")->picture()->pixmap().isNull());
         prompter_->answer(Button::Yes);
         button("save")->click();
         QFile file(path);

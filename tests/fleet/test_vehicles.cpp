@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-using fleet::Vehicle;
 using fleet::VehicleRegistry;
+using store::Record;
 
 namespace {
 
@@ -23,11 +23,8 @@ void exec(const store::Base& base, const QString& sql) {
     QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
 }
 
-Vehicle named(const QString& mate) {
-    Vehicle v;
-    v.mate = mate;
-    v.mode = "Renault Symbol";
-    return v;
+Record named(const QString& mate) {
+    return {{"mate", mate}, {"mode", "Renault Symbol"}};
 }
 
 } // namespace
@@ -95,80 +92,74 @@ private slots:
 
     void registrationsStayUnique() {
         VehicleRegistry registry(*base_);
-        Vehicle first = named("16-ab-123");
-        QCOMPARE(registry.save(first), QString());
-        QVERIFY(first.id > 0);
-
-        Vehicle again = named("16-AB-123"); // another case is the same registration
-        QCOMPARE(registry.save(again), QString("Le nemuro de cette voiture existe déjà"));
-        Vehicle second = named("O'Brien 7"); // a quote is just a character
-        QCOMPARE(registry.save(second), QString());
+        QCOMPARE(registry.save(named("16-ab-123")).message, QString());
+        QVERIFY(registry.load("16-ab-123"));
+        // another case is the same registration
+        QCOMPARE(registry.save(named("16-AB-123")).message,
+                 QString("Le nemuro de cette voiture existe déjà"));
+        QCOMPARE(registry.save(named("O'Brien 7")).message, QString()); // a quote is just a character
         QVERIFY(registry.isTaken("o'brien 7"));
-
-        second.mate = "16-AB-123";
-        QCOMPARE(registry.save(second), QString("Le nemuro de cette voiture existe déjà"));
-        first.mate = "16-AB-123"; // its own registration, other case
-        QCOMPARE(registry.save(first), QString());
+        QCOMPARE(registry.save(named("16-AB-123"), "O'Brien 7").message,
+                 QString("Le nemuro de cette voiture existe déjà"));
+        // its own registration, other case
+        QCOMPARE(registry.save(named("16-AB-123"), "16-ab-123").message, QString());
         QCOMPARE(registry.count(), 2);
     }
 
     void valuesThatDoNotFitAreRefused_data() {
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("said");
-        QTest::newRow("registration") << "mate"
+        QTest::newRow("registration") << "mate" << QVariant(QString(16, 'X')) << "mate"
                                       << "« Immatricule » : 15 caractères au plus.";
-        QTest::newRow("make") << "mode"
+        QTest::newRow("make") << "mode" << QVariant(QString(51, 'x')) << "mode"
                               << "« Marque » : 50 caractères au plus.";
-        QTest::newRow("power") << "forc"
+        QTest::newRow("make, 50 Arabic letters") << "mode" << QVariant(QString(50, QChar(0x0628))) << ""
+                                                 << "";
+        QTest::newRow("power") << "forc" << QVariant(100) << "forc"
                                << "« La puissance » : deux chiffres au plus.";
-        QTest::newRow("seats") << "nbr_pla"
+        QTest::newRow("seats") << "nbr_pla" << QVariant(10) << "nbr_pla"
                                << "« Nbre de places » : un chiffre au plus.";
-        QTest::newRow("insurance") << "insurance"
+        QTest::newRow("insurance") << "da_fi_as" << QVariant(QDate(2024, 1, 1)) << "DA_db_as"
                                    << "Date de fin est inférieure à la date de début";
-        QTest::newRow("empty registration") << "empty"
+        QTest::newRow("empty registration") << "mate" << QVariant("  ") << "mate"
                                             << "Entrez le nemuro de voitures";
     }
 
     void valuesThatDoNotFitAreRefused() {
-        QFETCH(QString, field);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, focus);
         QFETCH(QString, said);
-        Vehicle v = named("A-1");
-        if (field == "mate")
-            v.mate = QString(16, 'X');
-        else if (field == "mode")
-            v.mode = QString(51, 'x');
-        else if (field == "forc")
-            v.forc = 100;
-        else if (field == "nbr_pla")
-            v.nbr_pla = 10;
-        else if (field == "insurance")
-            v.insuranceFrom = v.insuranceTo = QDate(2024, 1, 1);
-        else if (field == "empty")
-            v.mate = "  ";
-        QCOMPARE(VehicleRegistry(*base_).save(v), said);
-        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule"), 0);
+        Record v = named("A-1");
+        if (column == "da_fi_as") // a period that ends the day it starts
+            v.insert("DA_db_as", QDate(2024, 1, 1));
+        v.insert(column, value);
+        const store::Problem problem = VehicleRegistry(*base_).save(v);
+        QCOMPARE(problem.message, said);
+        QCOMPARE(problem.column, focus); // the screen focuses that field
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule"), said.isEmpty() ? 1 : 0);
     }
 
     void savePutsTheVehicleBackInServiceAndKeepsWhatTheRegisterDoesNotShow() {
         VehicleRegistry registry(*base_);
-        Vehicle v = named("A-1");
-        QCOMPARE(registry.save(v), QString());
+        QCOMPARE(registry.save(named("A-1")).message, QString());
         exec(*base_, "UPDATE vehicule SET choix = 0, JOU = 4500, OBS = 'climatisée', cat = 'B'");
-        auto loaded = registry.load(v.id);
-        QVERIFY(loaded && !loaded->choix);
-        loaded->coul = "Blanc";
-        QCOMPARE(registry.save(*loaded), QString());
+        auto loaded = registry.load("A-1");
+        QVERIFY(loaded && !loaded->value("choix").toBool());
+        loaded->insert("coul", "Blanc");
+        QCOMPARE(registry.save(*loaded, "A-1").message, QString());
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule WHERE choix = 1 AND JOU = 4500 AND "
                                     "OBS = 'climatisée' AND cat = 'B' AND coul = 'Blanc'"),
                  1);
-        QCOMPARE(registry.setInService(v.id, false), QString());
-        QVERIFY(!registry.load(v.id)->choix);
+        QCOMPARE(registry.setInService("A-1", false), QString());
+        QVERIFY(!registry.load("A-1")->value("choix").toBool());
     }
 
     void aNewRegistrationFollowsTheVehicle() {
         VehicleRegistry registry(*base_);
-        Vehicle v = named("AB-123");
-        QCOMPARE(registry.save(v), QString());
+        QCOMPARE(registry.save(named("AB-123")).message, QString());
         for (const char* sql :
              {"INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00001', 'AB-123'), ('26/00002', "
               "'AB-123')",
@@ -180,8 +171,7 @@ private slots:
               "INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00003', 'XY-999')"})
             exec(*base_, sql);
 
-        v.mate = "AB-124";
-        QCOMPARE(registry.save(v), QString());
+        QCOMPARE(registry.save(named("AB-124"), "AB-123").message, QString());
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'AB-124'"), 2);
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM contrat_soc WHERE mate = 'AB-124'"), 1);
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM Voiture_consomation WHERE cod_mat = 'AB-124'"), 1);
@@ -193,16 +183,15 @@ private slots:
 
     void aRenameThatCannotBeCarriedChangesNothing() {
         VehicleRegistry registry(*base_);
-        Vehicle v = named("AB-123");
-        QCOMPARE(registry.save(v), QString());
+        QCOMPARE(registry.save(named("AB-123")).message, QString());
         exec(*base_, "INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00001', 'AB-123')");
         exec(*base_, "INSERT INTO Voiture_consomation (cod_mat) VALUES ('AB-123')");
         // The last table refuses the change: the vehicle and the contracts must stay as they were.
         exec(*base_, "CREATE TRIGGER refuse BEFORE UPDATE ON Voiture_consomation BEGIN "
                      "SELECT RAISE(ABORT, 'disque plein'); END");
-        v.mate = "AB-124";
-        v.coul = "Rouge";
-        const QString problem = registry.save(v);
+        Record v = named("AB-124");
+        v.insert("coul", "Rouge");
+        const QString problem = registry.save(v, "AB-123").message;
         QVERIFY2(problem.contains("disque plein"), qPrintable(problem));
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule WHERE mate = 'AB-123' AND coul IS NULL"),
                  1);
@@ -211,11 +200,11 @@ private slots:
 
     void deletingLeavesContractsAlone() {
         VehicleRegistry registry(*base_);
-        Vehicle v = named("AB-123");
-        v.despo = false;
-        QCOMPARE(registry.save(v), QString());
+        Record v = named("AB-123");
+        v.insert("despo", false);
+        QCOMPARE(registry.save(v).message, QString());
         exec(*base_, "INSERT INTO CONTRAT_CLI (cod_cont, mate, kelo_arr) VALUES ('26/00001', 'AB-123', 0)");
-        QCOMPARE(registry.remove(v.id), QString());
+        QCOMPARE(registry.remove("AB-123"), QString());
         QCOMPARE(registry.count(), 0);
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI"), 1);
     }

@@ -15,25 +15,13 @@ VehicleListModel::VehicleListModel(store::Base& base, QObject* parent) : QSqlQue
 void VehicleListModel::reload() {
     choices_.clear();
     unsaved_.clear();
-    setQuery(QSqlQuery(
-        QStringLiteral("SELECT choix, mode, coul, mate, type, despo, rowid FROM vehicule ORDER BY rowid"),
-        base_.database()));
+    setQuery(
+        QSqlQuery(QStringLiteral("SELECT choix, mode, coul, mate, type, despo FROM vehicule ORDER BY rowid"),
+                  base_.database()));
 }
 
-// The query's last column, the rowid, names the row's vehicle; it is not shown.
-qint64 VehicleListModel::idAt(int row) const {
-    return record(row).value(QStringLiteral("rowid")).toLongLong();
-}
-
-int VehicleListModel::rowOf(qint64 id) {
-    for (int row = 0;; ++row) {
-        while (row >= rowCount() && canFetchMore())
-            fetchMore();
-        if (row >= rowCount())
-            return -1;
-        if (idAt(row) == id)
-            return row;
-    }
+QString VehicleListModel::mateAt(int row) const {
+    return QSqlQueryModel::data(index(row, Registration), Qt::EditRole).toString();
 }
 
 int VehicleListModel::columnCount(const QModelIndex& parent) const {
@@ -106,7 +94,7 @@ QVariant VehicleListModel::headerData(int section, Qt::Orientation orientation, 
 QString VehicleListModel::storePending(int row) {
     if (!unsaved_.remove(row))
         return {};
-    const QString problem = VehicleRegistry(base_).setInService(idAt(row), choices_.value(row));
+    const QString problem = VehicleRegistry(base_).setInService(mateAt(row), choices_.value(row));
     if (!problem.isEmpty()) {
         choices_.remove(row); // show what is stored
         emit dataChanged(index(row, Choice), index(row, Choice), {Qt::CheckStateRole});

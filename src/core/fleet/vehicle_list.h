@@ -22,8 +22,8 @@ public:
     explicit VehicleListModel(store::Base& base, QObject* parent = nullptr);
 
     void reload();
-    qint64 idAt(int row) const;
-    int rowOf(qint64 id);
+    // The registration of the vehicle in `row`.
+    QString mateAt(int row) const;
     // Stores the "Choix" changed on `row`, if any; returns an explanation on failure.
     QString storePending(int row);
     bool hasPending() const { return !unsaved_.isEmpty(); }

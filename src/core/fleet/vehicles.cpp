@@ -1,61 +1,64 @@
 #include "fleet/vehicles.h"
 
-#include "store/formats.h"
-#include "store/schema.h"
-
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace fleet {
 
-namespace {
-
-QVariant dateValue(const QDate& date) {
-    return date.isValid() ? QVariant(store::formats::isoDate(date)) : QVariant();
+const store::TableDescription& vehicleTable() {
+    static const store::TableDescription table = [] {
+        using store::FieldKind;
+        store::TableDescription d;
+        d.table = QStringLiteral("vehicule");
+        d.key = QStringLiteral("mate");
+        d.context = "fleet::VehicleRegister";
+        const auto field = [&](const char* column, const char* label, FieldKind kind, int limit = 0) {
+            d.fields.append({.column = QLatin1String(column), .label = label, .kind = kind, .limit = limit});
+        };
+        // Mileages and alert distances are kept as 0 rather than none: 0 means "no alert".
+        const auto mileage = [&](const char* column, const char* label, bool computed = false) {
+            d.fields.append({.column = QLatin1String(column),
+                             .label = label,
+                             .kind = FieldKind::Whole,
+                             .limit = 9,
+                             .zeroWhenEmpty = true,
+                             .computed = computed});
+        };
+        field("mate", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Immatricule"), FieldKind::Text);
+        field("n_sha", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "N° de serie"), FieldKind::Text);
+        field("type", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Type Vehicule"), FieldKind::Text);
+        field("mode", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Marque"), FieldKind::Text);
+        field("coul", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Couleur"), FieldKind::Text);
+        field("forc", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "La puissance"), FieldKind::Whole, 2);
+        field("carb", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Energie"), FieldKind::Choice);
+        d.fields.last().choices = {QStringLiteral("Essence"), QStringLiteral("Diesel")};
+        field("nbr_pla", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Nbre de places"), FieldKind::Whole, 1);
+        field("despo", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "disponible"), FieldKind::Flag);
+        field("PHOTO", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Photo"), FieldKind::Image);
+        field("DA_db_as", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Assurance : début"), FieldKind::Date);
+        field("da_fi_as", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Assurance : fin"), FieldKind::Date);
+        field("alr_as", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Alerte d'assurance"), FieldKind::Whole,
+              2);
+        field("da_db_sa", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Scanair : début"), FieldKind::Date);
+        field("da_fi_sc", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Scanair : fin"), FieldKind::Date);
+        field("alr_sc", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Alerte de scanair"), FieldKind::Whole,
+              2);
+        mileage("c_kelo_ini", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "kilométrage initial"));
+        mileage("c_kelo_act", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "kilométrage actuel"), true);
+        mileage("c_nbr_kelo",
+                QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Nbr de kilomètre pour\nChanger la chaine"));
+        mileage("ale_che", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Alert"));
+        mileage("c_pro_kelo", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Prochaine kilométrage"), true);
+        mileage("z_nbr_kelo",
+                QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Nbr de kilomètre pour\nfaire le vidange"));
+        mileage("Ale_vid", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Alert"));
+        mileage("z_pro_kelo", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Prochaine kilométrage"), true);
+        // In service or not: ticked in the grid, put back by every save.
+        field("choix", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Choix"), FieldKind::Flag);
+        return d;
+    }();
+    return table;
 }
-
-QVariant optionalValue(const std::optional<qint64>& value) {
-    return value ? QVariant(*value) : QVariant();
-}
-
-std::optional<qint64> optionalFrom(const QVariant& value) {
-    return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
-}
-
-Vehicle fromQuery(const QSqlQuery& query) {
-    Vehicle v;
-    v.id = query.value(QStringLiteral("rowid")).toLongLong();
-    v.mate = query.value(QStringLiteral("mate")).toString();
-    v.n_sha = query.value(QStringLiteral("n_sha")).toString();
-    v.type = query.value(QStringLiteral("type")).toString();
-    v.mode = query.value(QStringLiteral("mode")).toString();
-    v.coul = query.value(QStringLiteral("coul")).toString();
-    v.carb = query.value(QStringLiteral("carb")).toString();
-    v.forc = optionalFrom(query.value(QStringLiteral("forc")));
-    v.nbr_pla = optionalFrom(query.value(QStringLiteral("nbr_pla")));
-    v.despo = query.value(QStringLiteral("despo")).toInt() != 0;
-    v.choix = query.value(QStringLiteral("choix")).toInt() != 0;
-    v.photo = query.value(QStringLiteral("PHOTO")).toByteArray();
-    v.insuranceFrom = store::formats::fromIso(query.value(QStringLiteral("DA_db_as")).toString());
-    v.insuranceTo = store::formats::fromIso(query.value(QStringLiteral("da_fi_as")).toString());
-    v.inspectionFrom = store::formats::fromIso(query.value(QStringLiteral("da_db_sa")).toString());
-    v.inspectionTo = store::formats::fromIso(query.value(QStringLiteral("da_fi_sc")).toString());
-    v.insuranceAlert = optionalFrom(query.value(QStringLiteral("alr_as")));
-    v.inspectionAlert = optionalFrom(query.value(QStringLiteral("alr_sc")));
-    v.initialMileage = query.value(QStringLiteral("c_kelo_ini")).toDouble();
-    v.currentMileage = query.value(QStringLiteral("c_kelo_act")).toDouble();
-    v.chainInterval = query.value(QStringLiteral("c_nbr_kelo")).toDouble();
-    v.chainNextDue = query.value(QStringLiteral("c_pro_kelo")).toDouble();
-    v.chainAlert = query.value(QStringLiteral("ale_che")).toLongLong();
-    v.oilInterval = query.value(QStringLiteral("z_nbr_kelo")).toDouble();
-    v.oilNextDue = query.value(QStringLiteral("z_pro_kelo")).toDouble();
-    v.oilAlert = query.value(QStringLiteral("Ale_vid")).toLongLong();
-    return v;
-}
-
-const QString selectVehicle = QStringLiteral("SELECT rowid, * FROM vehicule ");
-
-} // namespace
 
 std::optional<double> nextDueMileage(double currentMileage, double interval) {
     if (interval > 0 || currentMileage > 0)
@@ -74,171 +77,98 @@ bool isValidPeriod(const QDate& from, const QDate& to) {
 }
 
 int VehicleRegistry::count() const {
-    QSqlQuery query(base_.database());
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM vehicule")) || !query.next())
-        return 0;
-    return query.value(0).toInt();
+    return rows_.count();
 }
 
-bool VehicleRegistry::isTaken(const QString& mate, qint64 except) const {
+bool VehicleRegistry::isTaken(const QString& mate, const QString& except) const {
     QSqlQuery query(base_.database());
-    query.prepare(QStringLiteral("SELECT count(*) FROM vehicule WHERE mate = ? AND rowid <> ?"));
+    query.prepare(QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND (? IS NULL OR mate <> ?)"));
+    const QVariant other = except.isEmpty() ? QVariant() : QVariant(except);
     query.addBindValue(mate);
-    query.addBindValue(except);
-    return query.exec() && query.next() && query.value(0).toInt() > 0;
+    query.addBindValue(other);
+    query.addBindValue(other);
+    return query.exec() && query.next();
 }
 
-std::optional<Vehicle> VehicleRegistry::load(qint64 id) const {
-    QSqlQuery query(base_.database());
-    query.prepare(selectVehicle + QStringLiteral("WHERE rowid = ?"));
-    query.addBindValue(id);
-    if (!query.exec() || !query.next())
-        return std::nullopt;
-    return fromQuery(query);
+std::optional<store::Record> VehicleRegistry::load(const QString& mate) const {
+    return rows_.load(mate);
 }
 
-std::optional<Vehicle> VehicleRegistry::loadByRegistration(const QString& mate) const {
+int VehicleRegistry::position(const QString& mate) const {
     QSqlQuery query(base_.database());
-    query.prepare(selectVehicle + QStringLiteral("WHERE mate = ?"));
+    query.prepare(QStringLiteral("SELECT (SELECT count(*) FROM vehicule AS before WHERE before.rowid < "
+                                 "vehicule.rowid) FROM vehicule WHERE mate = ?"));
     query.addBindValue(mate);
-    if (!query.exec() || !query.next())
-        return std::nullopt;
-    return fromQuery(query);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
-QString VehicleRegistry::problemWith(const Vehicle& v) const {
-    if (v.mate.trimmed().isEmpty())
-        return tr("Entrez le nemuro de voitures");
-    if (isTaken(v.mate, v.id))
-        return tr("Le nemuro de cette voiture existe déjà");
-    const struct {
-        const QString& value;
-        const char* column;
-        const char* label;
-    } texts[] = {
-        {v.mate, "mate", QT_TR_NOOP("Immatricule")},   {v.n_sha, "n_sha", QT_TR_NOOP("N° de serie")},
-        {v.type, "type", QT_TR_NOOP("Type Vehicule")}, {v.mode, "mode", QT_TR_NOOP("Marque")},
-        {v.coul, "coul", QT_TR_NOOP("Couleur")},       {v.carb, "carb", QT_TR_NOOP("Energie")},
+store::Problem VehicleRegistry::problemWith(const store::Record& v, const QString& originalMate) const {
+    const QString mate = v.value(QStringLiteral("mate")).toString().trimmed();
+    if (mate.isEmpty())
+        return {QStringLiteral("mate"), tr("Entrez le nemuro de voitures")};
+    if (isTaken(mate, originalMate))
+        return {QStringLiteral("mate"), tr("Le nemuro de cette voiture existe déjà")};
+    if (const store::Problem problem = vehicleTable().check(v))
+        return problem;
+    const auto date = [&](const char* column) {
+        const QVariant value = v.value(QLatin1String(column));
+        return value.typeId() == QMetaType::QDate ? value.toDate() : QDate();
     };
-    for (const auto& text : texts) {
-        const int limit = store::schema::textLimit(QStringLiteral("vehicule"), QLatin1String(text.column));
-        if (limit > 0 && text.value.size() > limit)
-            return tr("« %1 » : %2 caractères au plus.").arg(tr(text.label)).arg(limit);
+    for (const auto& [from, to] : {std::pair{"DA_db_as", "da_fi_as"}, std::pair{"da_db_sa", "da_fi_sc"}}) {
+        if (!isValidPeriod(date(from), date(to)))
+            return {QLatin1String(from), tr("Date de fin est inférieure à la date de début")};
     }
-    if (v.forc && (*v.forc < 0 || *v.forc > 99))
-        return tr("« %1 » : deux chiffres au plus.").arg(tr("La puissance"));
-    if (v.nbr_pla && (*v.nbr_pla < 0 || *v.nbr_pla > 9))
-        return tr("« %1 » : un chiffre au plus.").arg(tr("Nbre de places"));
-    if (!isValidPeriod(v.insuranceFrom, v.insuranceTo) || !isValidPeriod(v.inspectionFrom, v.inspectionTo))
-        return tr("Date de fin est inférieure à la date de début");
     return {};
 }
 
-QString VehicleRegistry::save(Vehicle& v) {
-    if (const QString problem = problemWith(v); !problem.isEmpty())
+store::Problem VehicleRegistry::save(store::Record v, const QString& originalMate) {
+    v.insert(QStringLiteral("mate"), v.value(QStringLiteral("mate")).toString().trimmed());
+    if (const store::Problem problem = problemWith(v, originalMate))
         return problem;
-    std::optional<Vehicle> before;
-    if (v.id != 0) {
-        before = load(v.id);
-        if (!before)
-            return tr("Ce véhicule n'existe plus.");
-    }
+    if (!originalMate.isEmpty() && !rows_.exists(originalMate))
+        return store::Problem::of(tr("Ce véhicule n'existe plus."));
+    v.insert(QStringLiteral("choix"), true);
 
     store::Transaction write(base_);
     if (!write.isActive())
-        return write.error();
-    QSqlQuery query(base_.database());
-    const QString columns = QStringLiteral(
-        "mate = :mate, n_sha = :n_sha, type = :type, mode = :mode, coul = :coul, forc = :forc, carb = :carb, "
-        "nbr_pla = :nbr_pla, choix = 1, PHOTO = :photo, despo = :despo, DA_db_as = :DA_db_as, "
-        "da_fi_as = :da_fi_as, da_db_sa = :da_db_sa, da_fi_sc = :da_fi_sc, alr_as = :alr_as, alr_sc = "
-        ":alr_sc, "
-        "c_kelo_ini = :c_kelo_ini, c_kelo_act = :c_kelo_act, c_nbr_kelo = :c_nbr_kelo, "
-        "c_pro_kelo = :c_pro_kelo, ale_che = :ale_che, z_nbr_kelo = :z_nbr_kelo, z_pro_kelo = :z_pro_kelo, "
-        "Ale_vid = :Ale_vid");
-    qint64 id = v.id;
-    if (!before) {
-        // A new row first, then the same assignment as a change: one list of columns for both.
-        if (!query.exec(QStringLiteral("INSERT INTO vehicule (choix) VALUES (1)")))
-            return tr("Le véhicule n'a pas été enregistré : %1").arg(query.lastError().text());
-        id = query.lastInsertId().toLongLong();
-    }
-    query.prepare(QStringLiteral("UPDATE vehicule SET ") + columns + QStringLiteral(" WHERE rowid = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    query.bindValue(QStringLiteral(":mate"), v.mate);
-    query.bindValue(QStringLiteral(":n_sha"), v.n_sha);
-    query.bindValue(QStringLiteral(":type"), v.type);
-    query.bindValue(QStringLiteral(":mode"), v.mode);
-    query.bindValue(QStringLiteral(":coul"), v.coul);
-    query.bindValue(QStringLiteral(":forc"), optionalValue(v.forc));
-    query.bindValue(QStringLiteral(":carb"), v.carb);
-    query.bindValue(QStringLiteral(":nbr_pla"), optionalValue(v.nbr_pla));
-    query.bindValue(QStringLiteral(":photo"),
-                    v.photo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(v.photo));
-    query.bindValue(QStringLiteral(":despo"), v.despo ? 1 : 0);
-    query.bindValue(QStringLiteral(":DA_db_as"), dateValue(v.insuranceFrom));
-    query.bindValue(QStringLiteral(":da_fi_as"), dateValue(v.insuranceTo));
-    query.bindValue(QStringLiteral(":da_db_sa"), dateValue(v.inspectionFrom));
-    query.bindValue(QStringLiteral(":da_fi_sc"), dateValue(v.inspectionTo));
-    query.bindValue(QStringLiteral(":alr_as"), optionalValue(v.insuranceAlert));
-    query.bindValue(QStringLiteral(":alr_sc"), optionalValue(v.inspectionAlert));
-    query.bindValue(QStringLiteral(":c_kelo_ini"), v.initialMileage);
-    query.bindValue(QStringLiteral(":c_kelo_act"), v.currentMileage);
-    query.bindValue(QStringLiteral(":c_nbr_kelo"), v.chainInterval);
-    query.bindValue(QStringLiteral(":c_pro_kelo"), v.chainNextDue);
-    query.bindValue(QStringLiteral(":ale_che"), v.chainAlert);
-    query.bindValue(QStringLiteral(":z_nbr_kelo"), v.oilInterval);
-    query.bindValue(QStringLiteral(":z_pro_kelo"), v.oilNextDue);
-    query.bindValue(QStringLiteral(":Ale_vid"), v.oilAlert);
-    if (!query.exec())
-        return tr("Le véhicule n'a pas été enregistré : %1").arg(query.lastError().text());
-    write.touches(QStringLiteral("vehicule"));
+        return store::Problem::of(write.error());
+    const auto failed = [](const QString& why) {
+        return store::Problem::of(tr("Le véhicule n'a pas été enregistré : %1").arg(why));
+    };
+    if (const store::Problem problem =
+            originalMate.isEmpty() ? rows_.insert(write, v) : rows_.change(write, v, originalMate))
+        return problem;
 
     // A new registration follows the vehicle into its contracts and expenses; reservations and invoice lines
     // keep the registration they were made with.
-    if (before && before->mate != v.mate) {
+    const QString mate = v.value(QStringLiteral("mate")).toString();
+    if (!originalMate.isEmpty() && mate != originalMate) {
         const struct {
             const char* table;
             const char* column;
         } carried[] = {{"CONTRAT_CLI", "mate"}, {"contrat_soc", "mate"}, {"Voiture_consomation", "cod_mat"}};
+        QSqlQuery query(base_.database());
         for (const auto& c : carried) {
             query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
                               .arg(QLatin1String(c.table), QLatin1String(c.column)));
-            query.addBindValue(v.mate);
-            query.addBindValue(before->mate);
+            query.addBindValue(mate);
+            query.addBindValue(originalMate);
             if (!query.exec())
-                return tr("Le véhicule n'a pas été enregistré : %1").arg(query.lastError().text());
+                return failed(query.lastError().text());
             write.touches(QLatin1String(c.table));
         }
     }
     if (!write.commit())
-        return tr("Le véhicule n'a pas été enregistré : %1").arg(write.error());
-    v.id = id;
-    v.choix = true;
+        return failed(write.error());
     return {};
 }
 
-QString VehicleRegistry::remove(qint64 id) {
-    store::Transaction write(base_);
-    QSqlQuery query(base_.database());
-    query.prepare(QStringLiteral("DELETE FROM vehicule WHERE rowid = ?"));
-    query.addBindValue(id);
-    if (!query.exec())
-        return query.lastError().text();
-    write.touches(QStringLiteral("vehicule"));
-    return write.commit() ? QString() : write.error();
+QString VehicleRegistry::remove(const QString& mate) {
+    return rows_.remove(mate).message;
 }
 
-QString VehicleRegistry::setInService(qint64 id, bool inService) {
-    store::Transaction write(base_);
-    QSqlQuery query(base_.database());
-    query.prepare(QStringLiteral("UPDATE vehicule SET choix = ? WHERE rowid = ?"));
-    query.addBindValue(inService ? 1 : 0);
-    query.addBindValue(id);
-    if (!query.exec())
-        return query.lastError().text();
-    write.touches(QStringLiteral("vehicule"));
-    return write.commit() ? QString() : write.error();
+QString VehicleRegistry::setInService(const QString& mate, bool inService) {
+    return rows_.update({{QStringLiteral("choix"), inService}}, mate).message;
 }
 
 } // namespace fleet

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/base.h"
+#include "store/table.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
@@ -11,25 +11,10 @@
 
 namespace fleet {
 
-// A vehicle as the register edits it: every column of vehicule but the rates, the observation and the columns
-// no screen writes (cat, z_kelo_ini, z_kelo_act), which a save leaves as they are.
-struct Vehicle {
-    qint64 id = 0; // rowid; 0 for a vehicle not stored yet
-    QString mate;  // registration, the vehicle's key everywhere
-    QString n_sha, type, mode, coul, carb;
-    std::optional<qint64> forc, nbr_pla;
-    bool despo = true; // in the agency, can be rented
-    bool choix = true; // in service
-    QByteArray photo;
-    QDate insuranceFrom, insuranceTo, inspectionFrom, inspectionTo; // DA_db_as, da_fi_as, da_db_sa, da_fi_sc
-    std::optional<qint64> insuranceAlert, inspectionAlert;          // alr_as, alr_sc, in days
-    double initialMileage = 0;                                      // c_kelo_ini
-    double currentMileage = 0;                                      // c_kelo_act
-    double chainInterval = 0, chainNextDue = 0;                     // c_nbr_kelo, c_pro_kelo
-    qint64 chainAlert = 0;                                          // ale_che, km; 0: no alert
-    double oilInterval = 0, oilNextDue = 0;                         // z_nbr_kelo, z_pro_kelo
-    qint64 oilAlert = 0;                                            // Ale_vid, km; 0: no alert
-};
+// The vehicule table as the register edits it: every column but the rates, the observation and the columns
+// no screen writes (cat, z_kelo_ini, z_kelo_act), which a save leaves as they are. The registration (mate)
+// is the key; the next-due mileages and the current mileage are the register's to compute.
+const store::TableDescription& vehicleTable();
 
 // The mileage at which the next change is due once an interval is typed: the current mileage plus the
 // interval; nothing (the shown value stays) while both are 0.
@@ -39,32 +24,35 @@ double currentMileageAfterInitial(double currentMileage, double initialMileage);
 // An insurance or inspection period: both empty, or an end with no start, or an end after its start.
 bool isValidPeriod(const QDate& from, const QDate& to);
 
-// The vehicles of the open base.
+// The vehicles of the open base, each a record of vehicleTable().
 class VehicleRegistry {
     Q_DECLARE_TR_FUNCTIONS(fleet::VehicleRegistry)
 
 public:
-    explicit VehicleRegistry(store::Base& base) : base_(base) {}
+    explicit VehicleRegistry(store::Base& base) : base_(base), rows_(base, vehicleTable()) {}
 
     int count() const;
-    // Another vehicle than `except` (a rowid) already has this registration, whatever its case.
-    bool isTaken(const QString& mate, qint64 except = 0) const;
-    std::optional<Vehicle> load(qint64 id) const;
-    std::optional<Vehicle> loadByRegistration(const QString& mate) const;
+    // Another vehicle than the one registered `except` already has this registration, whatever its case.
+    bool isTaken(const QString& mate, const QString& except = {}) const;
+    std::optional<store::Record> load(const QString& mate) const;
+    // Where the vehicle stands in the register's grid (in the order vehicles were added); -1 for none.
+    int position(const QString& mate) const;
 
-    // Why the vehicle cannot be stored as it stands (a value too long for its column, an empty or taken
-    // registration, a period ending before it starts); empty when it can.
-    QString problemWith(const Vehicle& vehicle) const;
+    // Why the vehicle cannot be stored as it stands (an empty or taken registration, a value too long for
+    // its column, a period ending before it starts), naming the field; empty when it can. `originalMate` is
+    // the registration of a vehicle being changed, empty for a new one.
+    store::Problem problemWith(const store::Record& vehicle, const QString& originalMate = {}) const;
 
-    // Stores a new vehicle (id 0) or the changes of one, in service; a new registration is carried into the
-    // contracts and expenses that named the old one, all in one transaction. Returns an explanation on
-    // failure, when nothing has changed; on success `vehicle.id` names the stored row.
-    QString save(Vehicle& vehicle);
-    QString remove(qint64 id);
-    QString setInService(qint64 id, bool inService);
+    // Stores a new vehicle (`originalMate` empty) or the changes of the one registered `originalMate`, in
+    // service; a new registration is carried into the contracts and expenses that named the old one, all in
+    // one transaction. On failure nothing has changed and the problem says why.
+    store::Problem save(store::Record vehicle, const QString& originalMate = {});
+    QString remove(const QString& mate);
+    QString setInService(const QString& mate, bool inService);
 
 private:
     store::Base& base_;
+    store::Table rows_;
 };
 
 } // namespace fleet

@@ -70,6 +70,8 @@ protected:
     void addTopButton(QPushButton* button);
     void addBarButton(QPushButton* button);
     QWidget* keyEditor() const;
+    // The key of the record being changed, as it was before the entry (null for a new one).
+    const QVariant& entryKey() const { return entryKey_; }
     store::Base& base() const { return base_; }
     const store::TableDescription& description() const;
 

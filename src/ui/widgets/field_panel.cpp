@@ -50,13 +50,8 @@ FieldPanel::FieldPanel(const store::TableDescription& description, const QString
         QWidget* editor = makeEditor(*field);
         editor->setObjectName(field->column);
         editors_.insert(field->column, editor);
-        if (field->kind != store::FieldKind::Flag) {
-            auto* label = new QLabel(description.label(*field));
-            label->setBuddy(editor);
-            captions_.insert(field->column, label);
-        }
         typingWidget(editor)->installEventFilter(this);
-        if (!field->computed)
+        if (!field->computed && field->column != description.key)
             order_ << field->column;
     }
     // The focused field is always in sight, however long the panel.
@@ -113,15 +108,28 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
     return new QWidget;
 }
 
+QLabel* FieldPanel::caption(const QString& column) {
+    if (QLabel* label = captions_.value(column))
+        return label;
+    const store::Field* field = description_.field(column);
+    if (!field)
+        return nullptr;
+    auto* label = new QLabel(description_.label(*field), body_);
+    label->setBuddy(editors_.value(column));
+    captions_.insert(column, label);
+    return label;
+}
+
 void FieldPanel::layOutAsForm(const QString& firstCaption, QWidget* first) {
     auto* form = new QFormLayout;
     if (first)
         form->addRow(firstCaption, first);
     for (const QString& column : std::as_const(columns_)) {
-        if (QLabel* label = captions_.value(column))
-            form->addRow(label, editors_.value(column));
-        else
+        const store::Field* field = description_.field(column);
+        if (field->kind == store::FieldKind::Flag) // the check box carries its own label
             form->addRow(editors_.value(column));
+        else
+            form->addRow(caption(column), editors_.value(column));
     }
     setBody(form);
 }

@@ -28,8 +28,8 @@ public:
 
     const store::TableDescription& description() const { return description_; }
     QWidget* editor(const QString& column) const { return editors_.value(column); }
-    // The caption made for the editor, to place beside it.
-    QLabel* caption(const QString& column) const { return captions_.value(column); }
+    // A caption for the editor (its field's label), to place beside it.
+    QLabel* caption(const QString& column);
     const QStringList& columns() const { return columns_; }
 
     // Lays the editors out one under the other, each with its caption (after `first`, a widget of the
