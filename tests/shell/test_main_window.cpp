@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QtTest>
 
@@ -98,6 +99,25 @@ private slots:
         for (Screen screen : shell::sideMenuScreens())
             captions << window_->entryButton(screen)->text();
         QCOMPARE(captions, expected);
+        // The side menu lays them out top to bottom in that order.
+        QLayout* column = window_->findChild<QWidget*>("sideMenu")->layout();
+        int previous = -1;
+        for (Screen screen : shell::sideMenuScreens()) {
+            const int at = column->indexOf(window_->entryButton(screen));
+            QVERIFY(at > previous);
+            previous = at;
+        }
+    }
+
+    void everyEntryOfTheListIsBuilt() {
+        for (const shell::MenuEntry& entry : shell::menuEntries()) {
+            auto* built = window_->findChild<QAbstractButton*>(QLatin1String(entry.objectName));
+            QVERIFY2(built, entry.objectName);
+            if (entry.screen)
+                QCOMPARE(window_->entryButton(*entry.screen), built);
+            const bool inSideMenu = window_->findChild<QWidget*>("sideMenu")->isAncestorOf(built);
+            QCOMPARE(inSideMenu, entry.place == shell::Place::SideMenu);
+        }
     }
 
     void entriesWithoutAScreenAreDisabled() {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
+
+#include <QtGlobal>
 
 namespace shell {
 
@@ -37,19 +40,64 @@ constexpr std::array rules = {
 };
 // clang-format on
 
-constexpr std::array sideMenu = {Agency,
-                                 Vehicles,
-                                 VehicleExpenses,
-                                 Statistics,
-                                 BlankClientFormWithDriver,
-                                 BlankClientFormWithoutDriver,
-                                 BlankCompanyFormWithDriver,
-                                 BlankCompanyFormWithoutDriver,
-                                 ProformaInvoice,
-                                 PriceList,
-                                 Restore,
-                                 Charges,
-                                 ContractLists};
+// The entries of the main window in the order it shows them; captions in the main window's context.
+const std::array<MenuEntry, 21> entries = {{
+    {Place::Tile, ClientFile, QT_TRANSLATE_NOOP("shell::MainWindow", "Particulier"),
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Client particulier"), 0, Icon::Home, "tileClientFile"},
+    {Place::Tile, ClientContractSearch, QT_TRANSLATE_NOOP("shell::MainWindow", "Recherche"),
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Contrat"), 0, Icon::Search, "tileClientContractSearch"},
+    {Place::Tile, std::nullopt, QT_TRANSLATE_NOOP("shell::MainWindow", "Quitter"), nullptr, 0, Icon::Close,
+     "tileQuit"},
+    {Place::Tile, Catalogue, QT_TRANSLATE_NOOP("shell::MainWindow", "Dossier"), nullptr, 0, Icon::FolderOpen,
+     "tileCatalogue"},
+    {Place::Tile, CompanyFile, QT_TRANSLATE_NOOP("shell::MainWindow", "Entreprise"),
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Client Entreprise"), 1, Icon::Computer, "tileCompanyFile"},
+    {Place::Tile, CompanyContractSearch, QT_TRANSLATE_NOOP("shell::MainWindow", "Recherche"),
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Contrat"), 1, Icon::Search, "tileCompanyContractSearch"},
+    {Place::Tile, Invoices, QT_TRANSLATE_NOOP("shell::MainWindow", "Facture"), nullptr, 1, Icon::File,
+     "tileInvoices"},
+    {Place::SideMenu, Agency, QT_TRANSLATE_NOOP("shell::MainWindow", "Information de l'agence"), nullptr, 0,
+     Icon::Home, "sideAgency"},
+    {Place::SideMenu, Vehicles, QT_TRANSLATE_NOOP("shell::MainWindow", "Information d'une véhicules"),
+     nullptr, 0, Icon::Drive, "sideVehicles"},
+    {Place::SideMenu, VehicleExpenses, QT_TRANSLATE_NOOP("shell::MainWindow", "Consommation des véhicules"),
+     nullptr, 0, Icon::Details, "sideVehicleExpenses"},
+    {Place::SideMenu, Statistics, QT_TRANSLATE_NOOP("shell::MainWindow", "Statistiques"), nullptr, 0,
+     Icon::Info, "sideStatistics"},
+    {Place::SideMenu, BlankClientFormWithDriver,
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Contrat particulier avec Conducteur"), nullptr, 0, Icon::File,
+     "sideBlankClientFormWithDriver"},
+    {Place::SideMenu, BlankClientFormWithoutDriver,
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Contrat particulier sans Conducteur"), nullptr, 0, Icon::File,
+     "sideBlankClientFormWithoutDriver"},
+    {Place::SideMenu, BlankCompanyFormWithDriver,
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Contrat Entreprise avec Conducteur"), nullptr, 0, Icon::File,
+     "sideBlankCompanyFormWithDriver"},
+    {Place::SideMenu, BlankCompanyFormWithoutDriver,
+     QT_TRANSLATE_NOOP("shell::MainWindow", "Contrat Entreprise sans Conducteur"), nullptr, 0, Icon::File,
+     "sideBlankCompanyFormWithoutDriver"},
+    {Place::SideMenu, ProformaInvoice, QT_TRANSLATE_NOOP("shell::MainWindow", "Facture proforma"), nullptr, 0,
+     Icon::NewFolder, "sideProformaInvoice"},
+    {Place::SideMenu, PriceList, QT_TRANSLATE_NOOP("shell::MainWindow", "Le barème de prix"), nullptr, 0,
+     Icon::List, "sidePriceList"},
+    {Place::SideMenu, Restore, QT_TRANSLATE_NOOP("shell::MainWindow", "Restaurer les données"), nullptr, 0,
+     Icon::Reload, "sideRestore"},
+    {Place::SideMenu, Charges, QT_TRANSLATE_NOOP("shell::MainWindow", "Liste de Charge"), nullptr, 0,
+     Icon::Save, "sideCharges"},
+    {Place::SideMenu, ContractLists, QT_TRANSLATE_NOOP("shell::MainWindow", "Comptabilité"), nullptr, 0,
+     Icon::Details, "sideContractLists"},
+    {Place::BottomBar, LanguageChoice, QT_TRANSLATE_NOOP("shell::MainWindow", "Langue de Tavorin"), nullptr,
+     0, Icon::Question, "languageButton"},
+}};
+
+const std::vector<Screen> sideMenu = [] {
+    std::vector<Screen> screens;
+    for (const MenuEntry& entry : entries) {
+        if (entry.place == Place::SideMenu)
+            screens.push_back(*entry.screen);
+    }
+    return screens;
+}();
 
 } // namespace
 
@@ -59,6 +107,10 @@ const NavigationRule& ruleFor(Screen screen) {
     if (it == rules.end())
         std::abort(); // every screen has its rule
     return *it;
+}
+
+std::span<const MenuEntry> menuEntries() {
+    return entries;
 }
 
 std::span<const Screen> sideMenuScreens() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 namespace shell {
@@ -48,6 +49,41 @@ struct NavigationRule {
 };
 
 const NavigationRule& ruleFor(Screen screen);
+
+// Where an entry of the main window stands.
+enum class Place { Tile, SideMenu, BottomBar };
+// The pictures of the entries, drawn by the interface from its own style.
+enum class Icon {
+    Home,
+    Search,
+    Close,
+    FolderOpen,
+    Computer,
+    File,
+    Drive,
+    Details,
+    Info,
+    NewFolder,
+    List,
+    Reload,
+    Save,
+    Question
+};
+
+// One entry of the main window: a tile, a side-menu line or a bottom-bar button. Captions are French source
+// texts, translated in the main window's context.
+struct MenuEntry {
+    Place place;
+    std::optional<Screen> screen; // none: the entry ends the program
+    const char* caption;
+    const char* subCaption; // tiles: the line under the caption
+    int group;              // tiles: the column (0 individuals, 1 companies)
+    Icon icon;
+    const char* objectName;
+};
+
+// Every entry of the main window, in the order it shows them: the one list the window is built from.
+std::span<const MenuEntry> menuEntries();
 // The side menu's entries, in order.
 std::span<const Screen> sideMenuScreens();
 

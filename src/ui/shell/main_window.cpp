@@ -41,14 +41,19 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
     columns->setSpacing(0);
 
     content_ = new QStackedWidget;
-    buildDashboard();
+    dashboard_ = new Dashboard;
     dockArea_ = new QStackedWidget;
     dockArea_->setObjectName(QStringLiteral("dockArea"));
     content_->addWidget(dashboard_);
     content_->addWidget(dockArea_);
     columns->addWidget(content_, 1);
 
-    buildSideMenu();
+    sideMenu_ = new QWidget;
+    sideMenu_->setObjectName(QStringLiteral("sideMenu"));
+    sideMenu_->setMinimumWidth(260);
+    auto* sideLayout = new QVBoxLayout(sideMenu_);
+    sideLayout->setContentsMargins(4, 8, 4, 8);
+    sideLayout->setSpacing(2);
     columns->addWidget(sideMenu_);
 
     // The strip that opens and closes the side menu stays reachable while a screen is docked.
@@ -81,8 +86,10 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     rows->addLayout(columns, 1);
-    buildBottomBar();
+    QHBoxLayout* bottomLayout = buildBottomBar();
     rows->addWidget(bottomBar_);
+    buildEntries(sideLayout, bottomLayout);
+    sideLayout->addStretch(1);
     setCentralWidget(central);
 
     setSideMenuShown(false);
@@ -132,91 +139,66 @@ MainWindow::~MainWindow() {
         disconnect(screen, nullptr, this, nullptr);
 }
 
-void MainWindow::buildDashboard() {
-    dashboard_ = new Dashboard;
-    const QString clients = tr("Contrats particulier");
-    const QString companies = tr("Contrat de l'entreprise");
-    QStyle* s = style();
-    registerEntry(Screen::ClientFile,
-                  dashboard_->addTile(0, clients, tr("Particulier"), tr("Client particulier"),
-                                      s->standardIcon(QStyle::SP_DirHomeIcon),
-                                      QStringLiteral("tileClientFile")));
-    registerEntry(Screen::ClientContractSearch,
-                  dashboard_->addTile(0, clients, tr("Recherche"), tr("Contrat"),
-                                      s->standardIcon(QStyle::SP_FileDialogContentsView),
-                                      QStringLiteral("tileClientContractSearch")));
-    QAbstractButton* quit =
-        dashboard_->addTile(0, clients, tr("Quitter"), {}, s->standardIcon(QStyle::SP_DialogCloseButton),
-                            QStringLiteral("tileQuit"));
-    connect(quit, &QAbstractButton::clicked, this, &QWidget::close);
-    registerEntry(Screen::Catalogue,
-                  dashboard_->addTile(0, clients, tr("Dossier"), {}, s->standardIcon(QStyle::SP_DirOpenIcon),
-                                      QStringLiteral("tileCatalogue")));
-    registerEntry(Screen::CompanyFile,
-                  dashboard_->addTile(1, companies, tr("Entreprise"), tr("Client Entreprise"),
-                                      s->standardIcon(QStyle::SP_ComputerIcon),
-                                      QStringLiteral("tileCompanyFile")));
-    registerEntry(Screen::CompanyContractSearch,
-                  dashboard_->addTile(1, companies, tr("Recherche"), tr("Contrat"),
-                                      s->standardIcon(QStyle::SP_FileDialogContentsView),
-                                      QStringLiteral("tileCompanyContractSearch")));
-    registerEntry(Screen::Invoices,
-                  dashboard_->addTile(1, companies, tr("Facture"), {}, s->standardIcon(QStyle::SP_FileIcon),
-                                      QStringLiteral("tileInvoices")));
-}
+namespace {
 
-QToolButton* MainWindow::sideMenuButton(Screen screen, const QString& caption, const QIcon& icon) {
-    auto* button = new QToolButton;
-    button->setText(caption);
-    button->setIcon(icon);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setAutoRaise(true);
-    registerEntry(screen, button);
-    return button;
-}
-
-void MainWindow::buildSideMenu() {
-    sideMenu_ = new QWidget;
-    sideMenu_->setObjectName(QStringLiteral("sideMenu"));
-    sideMenu_->setMinimumWidth(260);
-    auto* layout = new QVBoxLayout(sideMenu_);
-    layout->setContentsMargins(4, 8, 4, 8);
-    layout->setSpacing(2);
-    QStyle* s = style();
-    const struct {
-        Screen screen;
-        const char* caption;
-        QStyle::StandardPixmap icon;
-    } entries[] = {
-        {Screen::Agency, QT_TR_NOOP("Information de l'agence"), QStyle::SP_DirHomeIcon},
-        {Screen::Vehicles, QT_TR_NOOP("Information d'une véhicules"), QStyle::SP_DriveHDIcon},
-        {Screen::VehicleExpenses, QT_TR_NOOP("Consommation des véhicules"),
-         QStyle::SP_FileDialogDetailedView},
-        {Screen::Statistics, QT_TR_NOOP("Statistiques"), QStyle::SP_FileDialogInfoView},
-        {Screen::BlankClientFormWithDriver, QT_TR_NOOP("Contrat particulier avec Conducteur"),
-         QStyle::SP_FileIcon},
-        {Screen::BlankClientFormWithoutDriver, QT_TR_NOOP("Contrat particulier sans Conducteur"),
-         QStyle::SP_FileIcon},
-        {Screen::BlankCompanyFormWithDriver, QT_TR_NOOP("Contrat Entreprise avec Conducteur"),
-         QStyle::SP_FileIcon},
-        {Screen::BlankCompanyFormWithoutDriver, QT_TR_NOOP("Contrat Entreprise sans Conducteur"),
-         QStyle::SP_FileIcon},
-        {Screen::ProformaInvoice, QT_TR_NOOP("Facture proforma"), QStyle::SP_FileDialogNewFolder},
-        {Screen::PriceList, QT_TR_NOOP("Le barème de prix"), QStyle::SP_FileDialogListView},
-        {Screen::Restore, QT_TR_NOOP("Restaurer les données"), QStyle::SP_BrowserReload},
-        {Screen::Charges, QT_TR_NOOP("Liste de Charge"), QStyle::SP_DialogSaveButton},
-        {Screen::ContractLists, QT_TR_NOOP("Comptabilité"), QStyle::SP_FileDialogDetailedView},
+QIcon iconOf(const QStyle* style, Icon icon) {
+    static const QHash<Icon, QStyle::StandardPixmap> pixmaps = {
+        {Icon::Home, QStyle::SP_DirHomeIcon},        {Icon::Search, QStyle::SP_FileDialogContentsView},
+        {Icon::Close, QStyle::SP_DialogCloseButton}, {Icon::FolderOpen, QStyle::SP_DirOpenIcon},
+        {Icon::Computer, QStyle::SP_ComputerIcon},   {Icon::File, QStyle::SP_FileIcon},
+        {Icon::Drive, QStyle::SP_DriveHDIcon},       {Icon::Details, QStyle::SP_FileDialogDetailedView},
+        {Icon::Info, QStyle::SP_FileDialogInfoView}, {Icon::NewFolder, QStyle::SP_FileDialogNewFolder},
+        {Icon::List, QStyle::SP_FileDialogListView}, {Icon::Reload, QStyle::SP_BrowserReload},
+        {Icon::Save, QStyle::SP_DialogSaveButton},   {Icon::Question, QStyle::SP_MessageBoxQuestion},
     };
-    for (const auto& entry : entries) {
-        QToolButton* button = sideMenuButton(entry.screen, tr(entry.caption), s->standardIcon(entry.icon));
-        button->setObjectName(QStringLiteral("side%1").arg(int(entry.screen)));
-        layout->addWidget(button);
-    }
-    layout->addStretch(1);
+    return style->standardIcon(pixmaps.value(icon));
 }
 
-void MainWindow::buildBottomBar() {
+} // namespace
+
+// The tiles, the side menu and the bottom bar's language button, all from the one list of entries.
+void MainWindow::buildEntries(QVBoxLayout* sideMenu, QHBoxLayout* bottomBar) {
+    const QString groups[] = {tr("Contrats particulier"), tr("Contrat de l'entreprise")};
+    for (const MenuEntry& entry : menuEntries()) {
+        const QString caption = tr(entry.caption);
+        const QIcon icon = iconOf(style(), entry.icon);
+        QAbstractButton* button = nullptr;
+        switch (entry.place) {
+        case Place::Tile:
+            button = dashboard_->addTile(entry.group, groups[entry.group], caption,
+                                         entry.subCaption ? tr(entry.subCaption) : QString(), icon,
+                                         QLatin1String(entry.objectName));
+            break;
+        case Place::SideMenu: {
+            auto* line = new QToolButton;
+            line->setText(caption);
+            line->setIcon(icon);
+            line->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            line->setAutoRaise(true);
+            line->setObjectName(QLatin1String(entry.objectName));
+            sideMenu->addWidget(line);
+            button = line;
+            break;
+        }
+        case Place::BottomBar: {
+            auto* tool = new QToolButton;
+            tool->setObjectName(QLatin1String(entry.objectName));
+            tool->setIcon(icon);
+            tool->setToolTip(caption);
+            bottomBar->addWidget(tool);
+            button = tool;
+            break;
+        }
+        }
+        if (entry.screen)
+            registerEntry(*entry.screen, button);
+        else
+            connect(button, &QAbstractButton::clicked, this, &QWidget::close);
+    }
+}
+
+QHBoxLayout* MainWindow::buildBottomBar() {
     bottomBar_ = new QWidget;
     bottomBar_->setObjectName(QStringLiteral("bottomBar"));
     auto* layout = new QHBoxLayout(bottomBar_);
@@ -243,17 +225,11 @@ void MainWindow::buildBottomBar() {
     panels_.at(2)->setText(tr("Dossier Travail"));
     layout->addWidget(statusBar_, 1);
 
-    auto* language = new QToolButton;
-    language->setObjectName(QStringLiteral("languageButton"));
-    language->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    language->setToolTip(tr("Langue de Tavorin"));
-    registerEntry(Screen::LanguageChoice, language);
-    layout->addWidget(language);
-
     languageCode_ = new QLabel(QStringLiteral("FR"));
     languageCode_->setObjectName(QStringLiteral("languageCode"));
     languageCode_->hide();
     layout->addWidget(languageCode_);
+    return layout;
 }
 
 void MainWindow::registerEntry(Screen screen, QAbstractButton* button) {

@@ -13,6 +13,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QStatusBar;
@@ -79,10 +81,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildDashboard();
-    void buildSideMenu();
-    void buildBottomBar();
-    QToolButton* sideMenuButton(Screen screen, const QString& caption, const QIcon& icon);
+    QHBoxLayout* buildBottomBar();
+    void buildEntries(QVBoxLayout* sideMenu, QHBoxLayout* bottomBar);
     void registerEntry(Screen screen, QAbstractButton* button);
     void hideRegionsForScreen();
     void showDashboard();
