@@ -1,0 +1,194 @@
+// Times the program's own operations on a big base against the same statements run through SQLite's C API
+// in this process, and prints each case's median, the ratio and the targets it is held to.
+#include "big_base.h"
+#include "cases.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Google Benchmark's console output, and the medians kept for the summary.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    struct Result {
+        double ms = -1;
+        std::map<std::string, double> counters;
+        std::string error;
+    };
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            Result& result = results[run.run_name.function_name];
+            if (run.error_occurred) {
+                result.error = run.error_message;
+                continue;
+            }
+            // A single repetition has no aggregates: its own run stands for the median.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && result.ms < 0;
+            if (!median && !single)
+                continue;
+            result.ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
+            for (const auto& [name, counter] : run.counters)
+                result.counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, Result> results;
+};
+
+QString number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+void printSummary(QTextStream& out, const bench::Options& options, const QList<bench::SummaryRow>& rows,
+                  const Collector& collector) {
+    out << "\nTavorin against raw SQLite on " << options.basePath << "\n"
+        << "Medians of " << options.repetitions << " repetitions (each at least " << options.minTime
+        << " s of runs), wall-clock; the machine is noisy: read the ratios.\n\n";
+    out << QStringLiteral("case").leftJustified(66) << QStringLiteral("program").rightJustified(10)
+        << QStringLiteral("raw").rightJustified(10) << QStringLiteral("ratio").rightJustified(8) << "   "
+        << QStringLiteral("target").leftJustified(22) << "\n";
+    out << QString(66 + 10 + 10 + 8 + 3 + 22 + 5, QLatin1Char('-')) << "\n";
+    bool allMet = true;
+    for (const bench::SummaryRow& row : rows) {
+        const auto found = collector.results.find(row.program);
+        const Collector::Result program =
+            found == collector.results.end() ? Collector::Result() : found->second;
+        out << row.title.leftJustified(66);
+        if (!program.error.empty()) {
+            out << "failed: " << QString::fromStdString(program.error) << "\n";
+            allMet = false;
+            continue;
+        }
+        if (program.ms < 0) {
+            out << "not run\n";
+            continue;
+        }
+        QStringList targets;
+        bool met = true;
+        if (!row.memoryCounter.isEmpty()) {
+            const auto counter = program.counters.find(row.memoryCounter.toStdString());
+            const double mb = counter == program.counters.end() ? -1 : counter->second;
+            out << (number(mb, 1) + QStringLiteral(" MB")).rightJustified(10)
+                << QString(18, QLatin1Char(' '));
+            if (row.targetMb > 0) {
+                targets << QStringLiteral("<= %1 MB").arg(row.targetMb);
+                met = mb >= 0 && mb <= row.targetMb;
+            }
+        } else {
+            out << number(program.ms, 3).rightJustified(10);
+            double ratio = -1;
+            const auto twin = row.raw.empty() ? collector.results.end() : collector.results.find(row.raw);
+            if (twin != collector.results.end() && twin->second.ms > 0) {
+                ratio = program.ms / twin->second.ms;
+                out << number(twin->second.ms, 3).rightJustified(10) << number(ratio, 2).rightJustified(8);
+            } else {
+                out << QString(18, QLatin1Char(' '));
+            }
+            if (row.targetMs > 0) {
+                targets << QStringLiteral("<= %1 ms").arg(row.targetMs);
+                met = met && program.ms <= row.targetMs;
+            }
+            if (row.targetRatio > 0) {
+                targets << QStringLiteral("<= %1x raw").arg(row.targetRatio);
+                met = met && ratio > 0 && ratio <= row.targetRatio;
+            }
+        }
+        allMet = allMet && met;
+        out << "   " << targets.join(QLatin1String(", ")).leftJustified(22)
+            << (targets.isEmpty() ? QString()
+                : met             ? QStringLiteral(" ok")
+                                  : QStringLiteral(" MISSED"))
+            << "\n";
+    }
+    out << "\n" << (allMet ? "Every target is met." : "Some targets are missed.") << "\n";
+}
+
+int usage() {
+    QTextStream(stderr) << "usage: tavorin_bench [--base <file>] [--regenerate] [--repetitions <n>] "
+                           "[--min-time <seconds>] [--no-plans] [benchmark options]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The screens are drawn without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    bench::Options options;
+    options.basePath = QStringLiteral(TAVORIN_BENCH_BASE);
+    bool regenerate = false;
+    bool plans = true;
+    QString probe;
+    std::vector<char*> forBenchmark{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--base" && hasValue)
+            options.basePath = QString::fromLocal8Bit(argv[++i]);
+        else if (argument == "--memory-probe" && hasValue)
+            probe = QString::fromLocal8Bit(argv[++i]);
+        else if (argument == "--repetitions" && hasValue)
+            options.repetitions = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--min-time" && hasValue)
+            options.minTime = std::max(0.01, std::atof(argv[++i]));
+        else if (argument == "--regenerate")
+            regenerate = true;
+        else if (argument == "--no-plans")
+            plans = false;
+        else if (argument == "--help" || argument == "-h")
+            return usage();
+        else
+            forBenchmark.push_back(argv[i]);
+    }
+    int benchmarkArgc = int(forBenchmark.size());
+    QApplication app(argc, argv);
+    if (!probe.isEmpty())
+        return bench::memoryProbe(probe);
+
+    benchmark::Initialize(&benchmarkArgc, forBenchmark.data());
+    if (benchmark::ReportUnrecognizedArguments(benchmarkArgc, forBenchmark.data()))
+        return usage();
+
+    QTextStream err(stderr);
+    options.basePath = QFileInfo(options.basePath).absoluteFilePath();
+    options.self = QCoreApplication::applicationFilePath();
+    if (const QString problem = bench::ensureBigBase(options.basePath, regenerate, err); !problem.isEmpty()) {
+        err << problem << Qt::endl;
+        return 1;
+    }
+    bench::Cases cases;
+    if (const QString problem = cases.setUp(options); !problem.isEmpty()) {
+        err << "The cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
+
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    QTextStream out(stdout);
+    printSummary(out, options, cases.summary(), collector);
+    out << "\nCases:\n";
+    for (const QString& note : cases.notes())
+        out << "  " << note << "\n";
+    if (plans) {
+        out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
+               "read):\n";
+        for (const QString& line : cases.plans())
+            out << line << "\n";
+    }
+    return 0;
+}

@@ -1,0 +1,616 @@
+#include "cases.h"
+
+#include "raw_sqlite.h"
+#include "vehicle_cases.h"
+
+#include "customers/clients.h"
+#include "customers/companies.h"
+#include "customers/customer_file_screen.h"
+#include "store/base.h"
+#include "store/workspace.h"
+#include "widgets/record_grid.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <list>
+#include <type_traits>
+
+namespace bench {
+
+namespace {
+
+// What the program says of a failed write, whether it answers with a text or with a problem naming a field.
+template <typename T> QString problemText(const T& result) {
+    if constexpr (std::is_convertible_v<T, QString>)
+        return result;
+    else
+        return result.message;
+}
+
+// Reads every column of the first `rows` rows (all of them for -1), as a grid or a list shows them.
+void readRows(QSqlQuery& query, int rows) {
+    const int columns = query.record().count();
+    for (int row = 0; (rows < 0 || row < rows) && query.next(); ++row) {
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(query.value(c));
+    }
+}
+
+// The rows a grid reads at first: QSqlQueryModel fetches that many before the user scrolls.
+constexpr int gridPage = 256;
+
+QString firstText(sqlite3* db, const QByteArray& sql, const QList<raw::Value>& values, QString* problem) {
+    const QList<QList<raw::Value>> found = raw::rows(db, sql, values, problem);
+    if (found.isEmpty() || found.first().isEmpty())
+        return {};
+    return QString::fromUtf8(found.first().first().bytes);
+}
+
+void processEventsFor(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+struct Cases::Private {
+    Options options;
+    store::Base base;      // the big base, for the reads
+    raw::Connection raw;   // the same file through the C API
+    QTemporaryDir scratch; // the copy the writes change, the screen's working folder
+    store::Base writeBase;
+    raw::Connection writeRaw;
+    std::unique_ptr<customers::Clients> clients, writeClients;
+    std::unique_ptr<customers::Companies> companies;
+    std::unique_ptr<store::Workspace> workspace;
+    std::unique_ptr<customers::CustomerFileScreen> screen;
+    std::unique_ptr<RegistrationChange> registration;
+
+    QList<SummaryRow> summary;
+    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
+    QStringList notes;
+    std::list<std::string> errors; // SkipWithError keeps the pointer
+
+    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
+    sqlite3* writeHandle() const { return raw::handleOf(writeBase.database()); }
+
+    // A case timed over the repetitions asked for; `once` runs a single iteration in each of three.
+    void add(const std::string& name, std::function<void(benchmark::State&)> body, bool once = false) {
+        benchmark::internal::Benchmark* registered =
+            benchmark::RegisterBenchmark(name.c_str(), std::move(body))
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->ReportAggregatesOnly(true);
+        if (once)
+            registered->Iterations(1)->Repetitions(3);
+        else
+            registered->Repetitions(options.repetitions)->MinTime(options.minTime);
+    }
+
+    void skip(benchmark::State& state, const QString& problem) {
+        errors.push_back(problem.toStdString());
+        state.SkipWithError(errors.back().c_str());
+    }
+
+    // A read: the program's operation, and its recorded statements run on our own connection.
+    QString addRead(const QString& title, const std::string& name, std::function<void()> program,
+                    double targetMs) {
+        raw::Script script;
+        {
+            raw::Recorder recorder(programHandle());
+            program();
+            if (!recorder.problem().isEmpty())
+                return recorder.problem();
+            script = recorder.script();
+        }
+        if (script.isEmpty())
+            return QStringLiteral("%1: the program ran no statement").arg(title);
+        recorded.append({title, script});
+        add(name + "/program", [program](benchmark::State& state) {
+            for (auto _ : state)
+                program();
+        });
+        add(name + "/raw", [this, script](benchmark::State& state) {
+            for (auto _ : state) {
+                if (const QString problem = raw::run(raw.handle(), script); !problem.isEmpty()) {
+                    skip(state, problem);
+                    break;
+                }
+            }
+        });
+        summary << SummaryRow{title, name + "/program", name + "/raw", targetMs, 1.5, {}, 0};
+        return {};
+    }
+
+    // A write on the copy: `before` (untimed, on the connection that then writes) puts the base in the state
+    // the write starts from, and `follow` (untimed) lets the program's side catch up with it; `variants`
+    // alternate, each recorded from one run; `nextVariant` tells which one the base is ready for.
+    struct Write {
+        std::function<QString()> program;
+        raw::Script before;
+        std::function<void()> follow;
+        int variants = 1;
+        std::function<int(sqlite3*)> nextVariant;
+    };
+
+    QString addWrite(const QString& title, const std::string& name, const Write& write, double targetMs) {
+        std::vector<raw::Script> scripts;
+        for (int v = 0; v < write.variants; ++v) {
+            if (const QString problem = raw::run(writeHandle(), write.before); !problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(title, problem);
+            raw::Recorder recorder(writeHandle());
+            if (const QString problem = write.program(); !problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(title, problem);
+            if (!recorder.problem().isEmpty())
+                return recorder.problem();
+            scripts.push_back(recorder.script());
+        }
+        recorded.append({title, scripts.front()});
+        add(name + "/program", [this, write](benchmark::State& state) {
+            for (auto _ : state) {
+                if (!write.before.isEmpty() || write.follow) {
+                    state.PauseTiming();
+                    const QString problem = raw::run(writeHandle(), write.before);
+                    if (write.follow)
+                        write.follow();
+                    state.ResumeTiming();
+                    if (!problem.isEmpty()) {
+                        skip(state, problem);
+                        break;
+                    }
+                }
+                if (const QString problem = write.program(); !problem.isEmpty()) {
+                    skip(state, problem);
+                    break;
+                }
+            }
+        });
+        add(name + "/raw", [this, write, scripts](benchmark::State& state) {
+            sqlite3* db = writeRaw.handle();
+            int v = write.nextVariant ? write.nextVariant(db) : 0;
+            for (auto _ : state) {
+                if (!write.before.isEmpty()) {
+                    state.PauseTiming();
+                    const QString problem = raw::run(db, write.before);
+                    state.ResumeTiming();
+                    if (!problem.isEmpty()) {
+                        skip(state, problem);
+                        break;
+                    }
+                }
+                if (const QString problem = raw::run(db, scripts[size_t(v)]); !problem.isEmpty()) {
+                    skip(state, problem);
+                    break;
+                }
+                v = (v + 1) % write.variants;
+            }
+        });
+        summary << SummaryRow{title, name + "/program", name + "/raw", targetMs, 1.5, {}, 0};
+        return {};
+    }
+
+    QString setUpReads();
+    QString setUpScreen();
+    QString setUpWrites();
+    void setUpMemory();
+};
+
+QString Cases::Private::setUpReads() {
+    clients = std::make_unique<customers::Clients>(base);
+    companies = std::make_unique<customers::Companies>(base);
+    const QString typed = QStringLiteral("ben");
+
+    if (const QString problem = addRead(
+            QStringLiteral("clients: search \"ben\" in nom, %1 rows + count").arg(gridPage), "clients_search",
+            [this, typed] {
+                const customers::Filter filter =
+                    clients->filter(QMap<QString, QString>{{QStringLiteral("nom"), typed}});
+                QSqlQuery query = clients->listQuery(filter);
+                readRows(query, gridPage);
+                benchmark::DoNotOptimize(clients->count(filter));
+            },
+            30);
+        !problem.isEmpty())
+        return problem;
+    notes << QStringLiteral("\"ben\" in nom keeps %1 of %2 clients")
+                 .arg(clients->count(clients->filter(QMap<QString, QString>{{QStringLiteral("nom"), typed}})))
+                 .arg(clients->count());
+
+    if (const QString problem = addRead(
+            QStringLiteral("companies: search \"ben\" in nom_soc, %1 rows + count").arg(gridPage),
+            "companies_search",
+            [this, typed] {
+                const customers::Filter filter =
+                    companies->filter(QMap<QString, QString>{{QStringLiteral("nom_soc"), typed}});
+                QSqlQuery query = companies->listQuery(filter);
+                readRows(query, gridPage);
+                benchmark::DoNotOptimize(companies->count(filter));
+            },
+            30);
+        !problem.isEmpty())
+        return problem;
+
+    // A client with as many contracts as most: 200 000 contracts over 9 999 clients.
+    QString problem;
+    const QString listed = firstText(raw.handle(),
+                                     "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 "
+                                     "ORDER BY cod_cli LIMIT 1",
+                                     {}, &problem);
+    if (listed.isEmpty())
+        return QStringLiteral("no client with 20 contracts %1").arg(problem);
+    notes << QStringLiteral("contract list and open-contract check of %1 (20 contracts, none open)")
+                 .arg(listed);
+    if (const QString problem = addRead(
+            QStringLiteral("client's contract list (20) + totals"), "client_contracts",
+            [this, listed] {
+                QSqlQuery query = clients->contractsQuery(listed);
+                readRows(query, -1);
+                benchmark::DoNotOptimize(clients->contractTotals(listed));
+            },
+            10);
+        !problem.isEmpty())
+        return problem;
+
+    // The usual answer: no vehicle out, a contract may be made.
+    const QString free =
+        firstText(raw.handle(),
+                  "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 AND "
+                  "sum(kelo_arr IS NULL OR kelo_arr = 0) = 0 ORDER BY cod_cli LIMIT 1",
+                  {}, &problem);
+    const QString holding =
+        firstText(raw.handle(),
+                  "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 AND "
+                  "sum(kelo_arr IS NULL) = 1 ORDER BY cod_cli LIMIT 1",
+                  {}, &problem);
+    if (free.isEmpty() || holding.isEmpty())
+        return QStringLiteral("no client for the open-contract check %1").arg(problem);
+    notes << QStringLiteral("open-contract check: %1 holds no vehicle, %2 holds one").arg(free, holding);
+    if (const QString problem = addRead(
+            QStringLiteral("open-contract check, none open"), "open_contract_none",
+            [this, free] { benchmark::DoNotOptimize(clients->openContract(free)); }, 10);
+        !problem.isEmpty())
+        return problem;
+    return addRead(
+        QStringLiteral("open-contract check, one open"), "open_contract_one",
+        [this, holding] { benchmark::DoNotOptimize(clients->openContract(holding)); }, 10);
+}
+
+QString Cases::Private::setUpScreen() {
+    workspace = std::make_unique<store::Workspace>(scratch.filePath(QStringLiteral("work")));
+    workspace->ensureDataFolder();
+    screen = std::make_unique<customers::CustomerFileScreen>(*workspace, base, QStringLiteral("FR"),
+                                                             customers::CustomerFileScreen::Kind::Clients);
+    screen->resize(1280, 800);
+    screen->show();
+    processEventsFor(100);
+    widgets::RecordGrid* grid = screen->grid();
+    QLineEdit* box = grid ? grid->filterBox(1) : nullptr;
+    if (!box)
+        return QStringLiteral("the client file has no search box over nom");
+    box->setText(QStringLiteral("be"));
+    QCoreApplication::processEvents();
+    const QString before = grid->footer();
+    box->insert(QStringLiteral("n"));
+    QCoreApplication::processEvents();
+    if (grid->footer() == before)
+        return QStringLiteral("the client file's footer says %1 for \"be\" and for \"ben\"").arg(before);
+    notes << QStringLiteral("client file footer: \"%1\" for \"be\", \"%2\" for \"ben\"")
+                 .arg(before, grid->footer());
+
+    add("client_file_keystroke/screen", [grid, box, this](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            box->setText(QStringLiteral("be"));
+            QCoreApplication::processEvents();
+            const QString before = grid->footer();
+            state.ResumeTiming();
+            box->insert(QStringLiteral("n"));
+            // The screen filters as the text changes; should it ever wait for typing to pause, wait with it.
+            QElapsedTimer timer;
+            timer.start();
+            while (grid->footer() == before && timer.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCoreApplication::processEvents(); // the grid repaints
+            if (grid->footer() == before) {
+                skip(state, QStringLiteral("the footer did not change"));
+                break;
+            }
+        }
+    });
+    summary << SummaryRow{QStringLiteral("client file: type \"n\" after \"be\" until grid + footer show it"),
+                          "client_file_keystroke/screen",
+                          "clients_search/raw",
+                          30,
+                          0,
+                          {},
+                          0};
+    return {};
+}
+
+QString Cases::Private::setUpWrites() {
+    const QString copy = scratch.filePath(QStringLiteral("big-copy.tvb"));
+    if (!QFile::copy(options.basePath, copy))
+        return QStringLiteral("%1 could not be copied").arg(options.basePath);
+    if (const QString problem = writeBase.open(copy); !problem.isEmpty())
+        return problem;
+    if (const QString problem = writeRaw.open(copy, true); !problem.isEmpty())
+        return problem;
+    writeClients = std::make_unique<customers::Clients>(writeBase);
+    sqlite3* db = writeRaw.handle();
+
+    // A new client: the numbering is full, so the number is freed before each add.
+    const QString added = QStringLiteral("P\\5000");
+    {
+        Write write;
+        write.before = {{"DELETE FROM client WHERE cod_cli = ?", {raw::Value::text(added)}, -1}};
+        write.program = [this, added] {
+            return problemText(writeClients->add({
+                {QStringLiteral("cod_cli"), added},
+                {QStringLiteral("nom"), QStringLiteral("Benali")},
+                {QStringLiteral("prenom"), QStringLiteral("Karim")},
+                {QStringLiteral("dat_nai"), QStringLiteral("12/03/1985")},
+                {QStringLiteral("lie_nai"), QStringLiteral("Alger")},
+                {QStringLiteral("adre"), QStringLiteral("12 rue Didouche Mourad, Alger")},
+                {QStringLiteral("prof"), QStringLiteral("Ingénieur")},
+                {QStringLiteral("gsm"), QStringLiteral("0550 12 34 56")},
+                {QStringLiteral("num_per"), QStringLiteral("123456789")},
+                {QStringLiteral("dat_per"), QDate(2010, 5, 3)},
+                {QStringLiteral("Dair_per"), QStringLiteral("Daira de Bab Ezzouar")},
+                {QStringLiteral("Type_per"), QStringLiteral("B")},
+                {QStringLiteral("num_cart"), QStringLiteral("109876543210987654")},
+                {QStringLiteral("dat_cart"), QDate(2019, 9, 1)},
+                {QStringLiteral("dair_cart"), QStringLiteral("Daira de Bab Ezzouar")},
+            }));
+        };
+        if (const QString problem = addWrite(QStringLiteral("client add"), "client_add", write, 10);
+            !problem.isEmpty())
+            return problem;
+    }
+
+    // A change of first name and mobile, back and forth.
+    const QString updated = QStringLiteral("P\\0042");
+    {
+        Write write;
+        write.variants = 2;
+        write.program = [this, updated, turn = 0]() mutable {
+            const bool even = turn++ % 2 == 0;
+            return problemText(writeClients->update({
+                {QStringLiteral("cod_cli"), updated},
+                {QStringLiteral("prenom"), even ? QStringLiteral("Yacine") : QStringLiteral("Karim")},
+                {QStringLiteral("gsm"),
+                 even ? QStringLiteral("0661 11 22 33") : QStringLiteral("0770 44 55 66")},
+            }));
+        };
+        if (const QString problem = addWrite(QStringLiteral("client update"), "client_update", write, 10);
+            !problem.isEmpty())
+            return problem;
+    }
+
+    // A client with 20 contracts, one of them open, deleted; put back as it was before each delete.
+    QString problem;
+    const QString removed =
+        firstText(db,
+                  "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 AND "
+                  "sum(kelo_arr IS NULL) = 1 ORDER BY cod_cli DESC LIMIT 1",
+                  {}, &problem);
+    if (removed.isEmpty())
+        return QStringLiteral("no client to delete %1").arg(problem);
+    notes << QStringLiteral("client delete: %1 (20 contracts, one open)").arg(removed);
+    {
+        const QList<raw::Value> number{raw::Value::text(removed)};
+        Write write;
+        write.before = {{"BEGIN", {}, -1},
+                        {"DELETE FROM client WHERE cod_cli = ?", number, -1},
+                        {"DELETE FROM CONTRAT_CLI WHERE cod_cli = ?", number, -1},
+                        {"DELETE FROM reservation WHERE cod_cli = ?", number, -1}};
+        for (const char* table : {"client", "CONTRAT_CLI", "reservation"}) {
+            const QList<QList<raw::Value>> found =
+                raw::rows(db, QByteArray("SELECT * FROM ") + table + " WHERE cod_cli = ?", number, &problem);
+            for (const QList<raw::Value>& row : found)
+                write.before << raw::insertRow(table, row);
+        }
+        const QList<QList<raw::Value>> vehicles = raw::rows(
+            db,
+            "SELECT despo, mate FROM vehicule WHERE mate IN (SELECT mate FROM CONTRAT_CLI WHERE cod_cli = ?)",
+            number, &problem);
+        for (const QList<raw::Value>& vehicle : vehicles)
+            write.before << raw::Statement{"UPDATE vehicule SET despo = ? WHERE mate = ?", vehicle, -1};
+        write.before << raw::Statement{"COMMIT", {}, -1};
+        if (!problem.isEmpty())
+            return problem;
+        write.program = [this, removed] {
+            return writeClients->remove(removed);
+        };
+        if (const QString problem =
+                addWrite(QStringLiteral("client delete with its 20 contracts"), "client_remove", write, 10);
+            !problem.isEmpty())
+            return problem;
+    }
+
+    // A vehicle's registration changed and changed back, carried into its contracts and expenses.
+    const QString mate =
+        firstText(db, "SELECT mate FROM vehicule ORDER BY rowid LIMIT 1 OFFSET 499", {}, &problem);
+    const QString other = QStringLiteral("99999-199-99");
+    if (mate.isEmpty())
+        return QStringLiteral("no vehicle %1").arg(problem);
+    {
+        QList<QList<raw::Value>> counts =
+            raw::rows(db,
+                      "SELECT (SELECT count(*) FROM CONTRAT_CLI WHERE mate = ?1), (SELECT count(*) FROM "
+                      "contrat_soc WHERE "
+                      "mate = ?1), (SELECT count(*) FROM Voiture_consomation WHERE cod_mat = ?1)",
+                      {raw::Value::text(mate)}, &problem);
+        if (!counts.isEmpty() && counts.first().size() == 3)
+            notes << QStringLiteral("registration change: %1 ↔ %2 (%3 + %4 contracts, %5 expenses)")
+                         .arg(mate, other)
+                         .arg(counts.first().at(0).integer)
+                         .arg(counts.first().at(1).integer)
+                         .arg(counts.first().at(2).integer);
+    }
+    registration = std::make_unique<RegistrationChange>(writeBase, mate, other);
+    Write write;
+    write.variants = 2;
+    write.program = [this] {
+        return registration->step();
+    };
+    write.follow = [this] {
+        registration->follow();
+    };
+    write.nextVariant = [mate](sqlite3* connection) {
+        QString ignored;
+        const QList<QList<raw::Value>> found = raw::rows(
+            connection, "SELECT count(*) FROM vehicule WHERE mate = ?", {raw::Value::text(mate)}, &ignored);
+        return !found.isEmpty() && found.first().first().integer == 1 ? 0 : 1;
+    };
+    return addWrite(QStringLiteral("vehicle registration change"), "vehicle_registration", write, 10);
+}
+
+void Cases::Private::setUpMemory() {
+    add(
+        "client_file_memory/process",
+        [this](benchmark::State& state) {
+            for (auto _ : state) {
+                QProcess probe;
+                probe.start(options.self, {QStringLiteral("--memory-probe"), options.basePath});
+                if (!probe.waitForFinished(120000) || probe.exitCode() != 0) {
+                    skip(state, QStringLiteral("the memory probe failed: %1")
+                                    .arg(QString::fromLocal8Bit(probe.readAllStandardError())));
+                    break;
+                }
+                const QStringList lines =
+                    QString::fromLatin1(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+                for (const QString& line : lines) {
+                    const QStringList parts = line.simplified().split(QLatin1Char(' '));
+                    if (parts.size() == 3 && parts.at(2) == QLatin1String("kB"))
+                        state.counters[parts.at(0).chopped(1).toStdString() + "_MB"] =
+                            parts.at(1).toDouble() / 1024;
+                }
+            }
+        },
+        true);
+    summary << SummaryRow{QStringLiteral("memory: client file opened, \"ben\" typed (resident)"),
+                          "client_file_memory/process",
+                          {},
+                          0,
+                          0,
+                          QStringLiteral("VmRSS_MB"),
+                          60};
+    summary << SummaryRow{QStringLiteral("memory: client file opened, \"ben\" typed (peak)"),
+                          "client_file_memory/process",
+                          {},
+                          0,
+                          0,
+                          QStringLiteral("VmHWM_MB"),
+                          0};
+}
+
+Cases::Cases() : d(std::make_unique<Private>()) {}
+
+Cases::~Cases() = default;
+
+QString Cases::setUp(const Options& options) {
+    d->options = options;
+    if (!d->scratch.isValid())
+        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
+    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
+        return problem;
+    if (!d->programHandle())
+        return QStringLiteral("the program's connection is not an SQLite one");
+    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpReads(); !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpScreen(); !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpWrites(); !problem.isEmpty())
+        return problem;
+    d->setUpMemory();
+    return {};
+}
+
+QList<SummaryRow> Cases::summary() const {
+    return d->summary;
+}
+
+QStringList Cases::notes() const {
+    return d->notes;
+}
+
+QStringList Cases::plans() const {
+    QStringList lines;
+    QSet<QByteArray> seen;
+    for (const auto& [title, script] : d->recorded) {
+        lines << title + QLatin1Char(':');
+        for (const raw::Statement& statement : script) {
+            const QByteArray verb = statement.sql.trimmed().left(6).toUpper();
+            if (verb == "BEGIN" || verb == "COMMIT" || verb.startsWith("ROLLBA")) {
+                lines << QStringLiteral("  %1").arg(QString::fromUtf8(statement.sql));
+                continue;
+            }
+            lines << QStringLiteral("  %1   [%2 rows read]")
+                         .arg(QString::fromUtf8(statement.sql))
+                         .arg(statement.rows);
+            if (seen.contains(statement.sql)) {
+                lines << QStringLiteral("      (plan above)");
+                continue;
+            }
+            seen.insert(statement.sql);
+            for (const QString& step : raw::queryPlan(d->raw.handle(), statement)) {
+                const bool scan = step.trimmed().startsWith(QLatin1String("SCAN"));
+                lines << QStringLiteral("    %1 %2")
+                             .arg(scan ? QStringLiteral("!") : QStringLiteral(" "), step);
+            }
+        }
+    }
+    return lines;
+}
+
+int memoryProbe(const QString& basePath) {
+    QTemporaryDir scratch;
+    store::Workspace workspace(scratch.filePath(QStringLiteral("work")));
+    workspace.ensureDataFolder();
+    store::Base base;
+    if (const QString problem = base.open(basePath); !problem.isEmpty()) {
+        QTextStream(stderr) << problem << Qt::endl;
+        return 1;
+    }
+    customers::CustomerFileScreen screen(workspace, base, QStringLiteral("FR"),
+                                         customers::CustomerFileScreen::Kind::Clients);
+    screen.resize(1280, 800);
+    screen.show();
+    processEventsFor(200);
+    QLineEdit* box = screen.grid()->filterBox(1);
+    for (const char* typed : {"b", "be", "ben"}) {
+        box->setText(QLatin1String(typed));
+        processEventsFor(50);
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        QTextStream(stderr) << "no /proc/self/status" << Qt::endl;
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:"))
+            out << line << '\n';
+    }
+    return 0;
+}
+
+} // namespace bench
