@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "store/columns_model.h"
 #include "support/helpers.h"
+#include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 #include "widgets/record_grid.h"
@@ -31,21 +32,13 @@ class TestCustomerFiles : public QObject {
     testing::ScriptedPrompter* prompter_ = nullptr;
 
     static QAbstractButton* button(QWidget* screen, const char* name) {
-        return screen->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        return testing::ScreenProbe(screen).button(name);
     }
     static QLineEdit* line(QWidget* screen, const char* name) {
-        return screen->findChild<QLineEdit*>(QString::fromLatin1(name));
+        return testing::ScreenProbe(screen).line(name);
     }
-    void exec(const QString& sql) {
-        QSqlQuery query(base_->database());
-        QVERIFY2(query.exec(sql), qPrintable(sql));
-    }
-    QVariant value(const QString& sql) const {
-        QSqlQuery query(base_->database());
-        query.exec(sql);
-        query.next();
-        return query.value(0);
-    }
+    void exec(const QString& sql) { testing::execute(*base_, sql); }
+    QVariant value(const QString& sql) const { return testing::valueOf(*base_, sql); }
 
 private slots:
     void init() {

@@ -1,6 +1,7 @@
 // The vehicle register screen: its states, its messages and what it stores.
 #include "fleet/vehicle_list.h"
 #include "fleet/vehicle_register.h"
+#include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 #include "widgets/date_field.h"
@@ -30,54 +31,28 @@ class TestVehicleRegister : public QObject {
     testing::ScriptedPrompter* prompter_ = nullptr;
     VehicleRegister* screen_ = nullptr;
 
-    template <typename T = QLineEdit> T* field(const char* name) const {
-        T* found = screen_->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no field %s", name);
-        return found;
-    }
-    QAbstractButton* button(const char* name) const { return field<QAbstractButton>(name); }
+    testing::ScreenProbe probe_;
 
-    void type(const char* name, const QString& text) {
-        QLineEdit* edit = field(name);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    void typeDate(const char* name, const QString& text) {
-        QLineEdit* edit = field<widgets::DateField>(name)->lineEdit();
-        edit->clear();
-        edit->setCursorPosition(0);
-        QTest::keyClicks(edit, text);
-    }
     void enterRegistration(const QString& mate) {
-        type("mate", mate);
-        QTest::keyClick(field("mate"), Qt::Key_Return);
+        probe_.type("mate", mate);
+        QTest::keyClick(probe_.line("mate"), Qt::Key_Return);
     }
-    int count(const QString& sql) const {
-        QSqlQuery query(base_->database());
-        query.exec(sql);
-        query.next();
-        return query.value(0).toInt();
-    }
-    QVariant value(const QString& sql) const {
-        QSqlQuery query(base_->database());
-        query.exec(sql);
-        query.next();
-        return query.value(0);
-    }
+    int count(const QString& sql) const { return testing::valueOf(*base_, sql).toInt(); }
+    QVariant value(const QString& sql) const { return testing::valueOf(*base_, sql); }
     void addVehicle(const QString& mate, bool available = true) {
-        button("new")->click();
+        probe_.button("new")->click();
         enterRegistration(mate);
         QCOMPARE(screen_->mode(), Mode::Editing);
-        type("mode", "Peugeot 208");
-        field<QCheckBox>("despo")->setChecked(available);
+        probe_.type("mode", "Peugeot 208");
+        probe_.find<QCheckBox>("despo")->setChecked(available);
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QCOMPARE(screen_->mode(), Mode::Browsing);
     }
     void reopen() {
         delete screen_;
         screen_ = new VehicleRegister(*base_);
+        probe_.setScreen(screen_);
         screen_->show();
     }
 
@@ -88,6 +63,7 @@ private slots:
         base_ = new store::Base;
         QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
         screen_ = new VehicleRegister(*base_);
+        probe_.setScreen(screen_);
         screen_->show();
         screen_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen_));
@@ -103,61 +79,61 @@ private slots:
 
     void browsingState() {
         QCOMPARE(screen_->mode(), Mode::Browsing);
-        QVERIFY(button("new")->isVisible());
-        QVERIFY(button("modify")->isVisible());
-        QVERIFY(button("delete")->isVisible());
-        QVERIFY(!button("save")->isVisible());
-        QVERIFY(!button("cancel")->isVisible());
-        QVERIFY(!field<QWidget>("detail")->isEnabled());
+        QVERIFY(probe_.button("new")->isVisible());
+        QVERIFY(probe_.button("modify")->isVisible());
+        QVERIFY(probe_.button("delete")->isVisible());
+        QVERIFY(!probe_.button("save")->isVisible());
+        QVERIFY(!probe_.button("cancel")->isVisible());
+        QVERIFY(!probe_.find<QWidget>("detail")->isEnabled());
         QCOMPARE(screen_->grid()->footer(), QString("Nbre = 00  "));
-        QCOMPARE(field<QLabel>("modeTitle")->text(), QString());
+        QCOMPARE(probe_.find<QLabel>("modeTitle")->text(), QString());
     }
 
     void newVehicleFromRegistrationToSave() {
-        button("new")->click();
+        probe_.button("new")->click();
         QCOMPARE(screen_->mode(), Mode::KeyEntry);
-        QCOMPARE(field<QLabel>("modeTitle")->text(), QString("Nouveau"));
+        QCOMPARE(probe_.find<QLabel>("modeTitle")->text(), QString("Nouveau"));
         QVERIFY(!screen_->grid()->isEnabled());
-        QVERIFY(field("n_sha")->isReadOnly());
-        QVERIFY(!button("new")->isVisible());
-        QVERIFY(button("save")->isVisible());
+        QVERIFY(probe_.line("n_sha")->isReadOnly());
+        QVERIFY(!probe_.button("new")->isVisible());
+        QVERIFY(probe_.button("save")->isVisible());
 
-        button("save")->click(); // before the registration is accepted: nothing
+        probe_.button("save")->click(); // before the registration is accepted: nothing
         QCOMPARE(prompter_->messages().size(), 0);
         enterRegistration("");
         QCOMPARE(prompter_->lastText(), QString("Entrez le nemuro de voitures"));
 
         enterRegistration("16-AB-123");
         QCOMPARE(screen_->mode(), Mode::Editing);
-        QVERIFY(field("mate")->isReadOnly());
-        QVERIFY(!field("n_sha")->isReadOnly());
-        QCOMPARE(QApplication::focusWidget(), field("n_sha"));
+        QVERIFY(probe_.line("mate")->isReadOnly());
+        QVERIFY(!probe_.line("n_sha")->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), probe_.line("n_sha"));
 
         // Enter walks the identity fields in order.
-        QTest::keyClick(field("n_sha"), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), field("type"));
+        QTest::keyClick(probe_.line("n_sha"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), probe_.line("type"));
 
-        type("mode", "Renault Symbol");
-        type("c_kelo_ini", "12000");
-        QTest::keyClick(field("c_kelo_ini"), Qt::Key_Tab);
-        emit field("c_kelo_ini")->editingFinished();
-        QCOMPARE(field("c_kelo_act")->text(), QString("12000"));
-        type("z_nbr_kelo", "5000");
-        QCOMPARE(field("z_pro_kelo")->text(), QString("17000"));
-        type("c_nbr_kelo", "60000");
-        QCOMPARE(field("c_pro_kelo")->text(), QString("72000"));
-        type("forc", "123"); // two digits at most, digits only
-        QCOMPARE(field("forc")->text(), QString("12"));
-        type("nbr_pla", "a5");
-        QCOMPARE(field("nbr_pla")->text(), QString("5"));
+        probe_.type("mode", "Renault Symbol");
+        probe_.type("c_kelo_ini", "12000");
+        QTest::keyClick(probe_.line("c_kelo_ini"), Qt::Key_Tab);
+        emit probe_.line("c_kelo_ini")->editingFinished();
+        QCOMPARE(probe_.line("c_kelo_act")->text(), QString("12000"));
+        probe_.type("z_nbr_kelo", "5000");
+        QCOMPARE(probe_.line("z_pro_kelo")->text(), QString("17000"));
+        probe_.type("c_nbr_kelo", "60000");
+        QCOMPARE(probe_.line("c_pro_kelo")->text(), QString("72000"));
+        probe_.type("forc", "123"); // two digits at most, digits only
+        QCOMPARE(probe_.line("forc")->text(), QString("12"));
+        probe_.type("nbr_pla", "a5");
+        QCOMPARE(probe_.line("nbr_pla")->text(), QString("5"));
 
         prompter_->answer(Button::No);
-        button("save")->click();
+        probe_.button("save")->click();
         QCOMPARE(screen_->mode(), Mode::Editing);
         QCOMPARE(count("SELECT count(*) FROM vehicule"), 0);
 
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QCOMPARE(prompter_->messages().last().text, QString("Voules vous enregsitre des données"));
         QCOMPARE(screen_->mode(), Mode::Browsing);
         QCOMPARE(count("SELECT count(*) FROM vehicule WHERE mate = '16-AB-123' AND c_kelo_ini = 12000 AND "
@@ -167,35 +143,35 @@ private slots:
         QCOMPARE(screen_->grid()->footer(), QString("Nbre = 01  "));
 
         // The same registration again is refused and emptied.
-        button("new")->click();
+        probe_.button("new")->click();
         enterRegistration("16-ab-123");
         QCOMPARE(prompter_->lastText(), QString("Le nemuro de cette voiture existe déjà"));
-        QCOMPARE(field("mate")->text(), QString());
+        QCOMPARE(probe_.line("mate")->text(), QString());
         QCOMPARE(screen_->mode(), Mode::KeyEntry);
-        button("cancel")->click();
+        probe_.button("cancel")->click();
         QCOMPARE(screen_->mode(), Mode::Browsing);
     }
 
     void periodsAndDatesAreChecked() {
-        button("new")->click();
+        probe_.button("new")->click();
         enterRegistration("A-1");
-        typeDate("DA_db_as", "01012024");
-        typeDate("da_fi_as", "01012024");
+        probe_.type("DA_db_as", "01012024");
+        probe_.type("da_fi_as", "01012024");
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QCOMPARE(prompter_->lastText(), QString("Date de fin est inférieure à la date de début"));
         QCOMPARE(screen_->mode(), Mode::Editing);
 
-        typeDate("da_fi_as", "31022024");
+        probe_.type("da_fi_as", "31022024");
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QVERIFY2(prompter_->lastText().contains("n'est pas une date valide"),
                  qPrintable(prompter_->lastText()));
 
-        typeDate("da_fi_as", "01012025");
-        typeDate("da_fi_sc", "15062025"); // an end alone is accepted
+        probe_.type("da_fi_as", "01012025");
+        probe_.type("da_fi_sc", "15062025"); // an end alone is accepted
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QCOMPARE(screen_->mode(), Mode::Browsing);
         QCOMPARE(value("SELECT da_fi_as || ' ' || da_fi_sc FROM vehicule").toString(),
                  QString("2025-01-01 2025-06-15"));
@@ -211,18 +187,18 @@ private slots:
                   "z_pro_kelo = 45000 WHERE mate = 'AB-123'");
         reopen();
         screen_->grid()->setCurrentRow(0);
-        QCOMPARE(field("mate")->text(), QString("AB-123"));
+        QCOMPARE(probe_.line("mate")->text(), QString("AB-123"));
 
-        button("modify")->click();
-        QCOMPARE(field<QLabel>("modeTitle")->text(), QString("Modification"));
+        probe_.button("modify")->click();
+        QCOMPARE(probe_.find<QLabel>("modeTitle")->text(), QString("Modification"));
         enterRegistration("CD-456");
         QCOMPARE(prompter_->lastText(), QString("Le nemuro de cette voiture existe déjà"));
-        QCOMPARE(field("mate")->text(), QString("AB-123"));
+        QCOMPARE(probe_.line("mate")->text(), QString("AB-123"));
 
         enterRegistration("AB-124");
         QCOMPARE(screen_->mode(), Mode::Editing);
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QCOMPARE(count("SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'AB-124'"), 1);
         // The intervals were not touched: the due mileages stay as stored.
         QCOMPARE(
@@ -250,23 +226,23 @@ private slots:
         QVERIFY(!model->data(model->index(0, fleet::VehicleListModel::Label), Qt::BackgroundRole).isValid());
 
         screen_->grid()->setCurrentRow(0);
-        button("modify")->click();
+        probe_.button("modify")->click();
         enterRegistration("AB-123");
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'AB-123'").toInt(), 1);
     }
 
     void deleteAsksAndSays() {
-        button("delete")->click(); // an empty fleet: not even a question
+        probe_.button("delete")->click(); // an empty fleet: not even a question
         QCOMPARE(prompter_->messages().size(), 0);
         addVehicle("AB-123");
         prompter_->clear();
         prompter_->answer(Button::No);
-        button("delete")->click();
+        probe_.button("delete")->click();
         QCOMPARE(count("SELECT count(*) FROM vehicule"), 1);
         prompter_->answer(Button::Yes);
-        button("delete")->click();
+        probe_.button("delete")->click();
         QCOMPARE(prompter_->texts(), QStringList({"Voules vous supprimer de cette voiture",
                                                   "Voules vous supprimer de cette voiture",
                                                   "Nous avons enregistré avec succès"}));
@@ -275,16 +251,16 @@ private slots:
     }
 
     void closingDuringAnEntryStoresNothing() {
-        button("new")->click();
+        probe_.button("new")->click();
         enterRegistration("AB-123");
-        type("mode", "Dacia");
+        probe_.type("mode", "Dacia");
         screen_->close();
         QCOMPARE(count("SELECT count(*) FROM vehicule"), 0);
         QCOMPARE(screen_->mode(), Mode::Browsing);
     }
 
     void photoMustBeAnImage() {
-        button("new")->click();
+        probe_.button("new")->click();
         enterRegistration("AB-123");
         const QString notes = folder_->addFile("notes.bmp", "not a picture");
         screen_->loadPhoto(notes);
@@ -295,9 +271,9 @@ private slots:
         const QString path = folder_->root() + "/car.bmp";
         QVERIFY(picture.save(path, "BMP"));
         screen_->loadPhoto(path);
-        QVERIFY(!field<widgets::ImageField>("PHOTO")->picture()->pixmap().isNull());
+        QVERIFY(!probe_.find<widgets::ImageField>("PHOTO")->picture()->pixmap().isNull());
         prompter_->answer(Button::Yes);
-        button("save")->click();
+        probe_.button("save")->click();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(value("SELECT PHOTO FROM vehicule").toByteArray(), file.readAll());

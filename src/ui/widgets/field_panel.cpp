@@ -57,7 +57,7 @@ FieldPanel::FieldPanel(const store::TableDescription& description, const QString
     // The focused field is always in sight, however long the panel.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && body_->isAncestorOf(now))
-            ensureWidgetVisible(now, 10, 30);
+            keepInSight(now);
     });
 }
 
@@ -179,8 +179,14 @@ bool FieldPanel::focusField(const QString& column) {
     target->setFocus(Qt::OtherFocusReason);
     if (auto* line = qobject_cast<QLineEdit*>(target))
         line->selectAll();
-    ensureWidgetVisible(editor, 10, 30);
+    keepInSight(editor);
     return true;
+}
+
+// The whole field, not only its cursor, and a little around it.
+void FieldPanel::keepInSight(QWidget* widget) {
+    const QRect area(widget->mapTo(body_, QPoint(0, 0)), widget->size());
+    ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 8, area.height() / 2 + 8);
 }
 
 void FieldPanel::focusFirst() {

@@ -63,6 +63,7 @@ protected:
 private:
     QWidget* makeEditor(const store::Field& field);
     void moveOn(const QString& column);
+    void keepInSight(QWidget* widget);
 
     const store::TableDescription& description_;
     QStringList columns_;

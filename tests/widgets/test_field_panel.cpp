@@ -1,0 +1,94 @@
+// The field panel: editors made from a description, Enter moving on, the record in and out, the focused
+// field kept in sight.
+#include "customers/clients.h"
+#include "support/screen_probe.h"
+#include "support/temp_workspace.h"
+#include "widgets/date_field.h"
+#include "widgets/field_panel.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestFieldPanel : public QObject {
+    Q_OBJECT
+
+    testing::TempWorkspace* folder_ = nullptr;
+    store::Base* base_ = nullptr;
+    customers::Clients* clients_ = nullptr;
+    widgets::FieldPanel* panel_ = nullptr;
+    testing::ScreenProbe probe_;
+
+private slots:
+    void init() {
+        folder_ = new testing::TempWorkspace;
+        base_ = new store::Base;
+        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        clients_ = new customers::Clients(*base_);
+        panel_ = new widgets::FieldPanel(clients_->description());
+        panel_->layOutAsForm();
+        panel_->resize(420, 200); // far shorter than its 22 fields
+        probe_.setScreen(panel_);
+        panel_->show();
+        panel_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel_));
+    }
+
+    void cleanup() {
+        delete panel_;
+        delete clients_;
+        delete base_;
+        delete folder_;
+    }
+
+    void editorsFollowTheirFields() {
+        QCOMPARE(probe_.line("nom")->maxLength(), 30);
+        probe_.type("nom", "benali");
+        QCOMPARE(probe_.text("nom"), QString("BENALI"));
+        QVERIFY(qobject_cast<widgets::DateField*>(probe_.find("dat_per")));
+    }
+
+    // Enter walks the fields in order, an empty date field included, and the walk stays in sight.
+    void enterMovesOnAndTheFocusedFieldIsInSight() {
+        QSignalSpy done(panel_, &widgets::FieldPanel::lastFieldDone);
+        panel_->focusFirst();
+        const QStringList columns = panel_->columns();
+        for (qsizetype i = 0; i + 1 < columns.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), probe_.line(columns.at(i)));
+            probe_.press(columns.at(i));
+            QWidget* next = probe_.line(columns.at(i + 1));
+            QCOMPARE(QApplication::focusWidget(), next);
+            const QRect shown = panel_->viewport()->rect();
+            const QRect at(next->mapTo(panel_->viewport(), QPoint(0, 0)), next->size());
+            QVERIFY2(shown.contains(at), qPrintable(columns.at(i + 1)));
+        }
+        QVERIFY(panel_->verticalScrollBar()->value() > 0);
+        probe_.press(columns.last());
+        QCOMPARE(done.size(), 1);
+    }
+
+    void recordInAndOut() {
+        panel_->setRecord({{"nom", "HADJ"}, {"dat_per", QDate(2019, 5, 13)}});
+        QCOMPARE(probe_.text("nom"), QString("HADJ"));
+        QCOMPARE(probe_.text("dat_per"), QString("13/05/2019"));
+        store::Problem problem;
+        store::Record record = panel_->record(&problem);
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(record.value("dat_per").toDate(), QDate(2019, 5, 13));
+        QVERIFY(!record.value("dat_cart").toDate().isValid());
+
+        probe_.type("dat_cart", "31022024");
+        record = panel_->record(&problem);
+        QCOMPARE(problem.column, QString("dat_cart"));
+        QVERIFY2(problem.message.contains("31/02/2024"), qPrintable(problem.message));
+
+        panel_->setEditable(false);
+        QVERIFY(probe_.line("nom")->isReadOnly());
+        QVERIFY(probe_.find<widgets::DateField>("dat_per")->isReadOnly());
+    }
+};
+
+QTEST_MAIN(TestFieldPanel)
+#include "test_field_panel.moc"
