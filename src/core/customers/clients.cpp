@@ -49,13 +49,7 @@ QString capitals(const QString& typed) {
 }
 
 QSqlQuery CustomerFile::prepared(const QString& sql, const QVariantList& values) const {
-    QSqlQuery query(base_.database());
-    if (query.prepare(sql)) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        query.exec();
-    }
-    return query;
+    return store::runBound(base_, sql, values);
 }
 
 NumberProposal CustomerFile::proposeNumber() const {

@@ -243,8 +243,8 @@ QString Table::failure(const QSqlQuery& query) {
     return tr("La base n'a pas pu être lue ou écrite : %1").arg(query.lastError().text());
 }
 
-QSqlQuery Table::run(const QString& sql, const QVariantList& values) const {
-    QSqlQuery query(base_.database());
+QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values) {
+    QSqlQuery query(base.database());
     if (query.prepare(sql)) {
         for (const QVariant& value : values)
             query.addBindValue(value);

@@ -98,6 +98,9 @@ struct TableDescription {
     Problem check(const Record& record) const;
 };
 
+// Prepares `sql` on the open base, binds `values` in order and runs it; the query tells how it went.
+QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values);
+
 // Text counted as SQLite counts it: characters, not UTF-16 units.
 qsizetype characterCount(const QString& text);
 
@@ -152,7 +155,9 @@ public:
     static QString failure(const QSqlQuery& query);
 
 private:
-    QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    QSqlQuery run(const QString& sql, const QVariantList& values) const {
+        return runBound(base_, sql, values);
+    }
 
     Base& base_;
     const TableDescription& description_;
