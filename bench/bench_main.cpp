@@ -20,6 +20,7 @@ class Collector : public benchmark::ConsoleReporter {
 public:
     struct Result {
         double ms = -1;
+        double cpuMs = -1;
         std::map<std::string, double> counters;
         std::string error;
     };
@@ -36,7 +37,9 @@ public:
             const bool single = run.run_type == Run::RT_Iteration && result.ms < 0;
             if (!median && !single)
                 continue;
-            result.ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
+            const double toMs = 1000 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            result.ms = run.GetAdjustedRealTime() * toMs;
+            result.cpuMs = run.GetAdjustedCPUTime() * toMs;
             for (const auto& [name, counter] : run.counters)
                 result.counters[name] = counter.value;
         }
@@ -52,19 +55,27 @@ QString number(double value, int decimals) {
 
 void printSummary(QTextStream& out, const bench::Options& options, const QList<bench::SummaryRow>& rows,
                   const Collector& collector) {
+    const int titleWidth = 64;
     out << "\nTavorin against raw SQLite on " << options.basePath << "\n"
         << "Medians of " << options.repetitions << " repetitions (each at least " << options.minTime
-        << " s of runs), wall-clock; the machine is noisy: read the ratios.\n\n";
-    out << QStringLiteral("case").leftJustified(66) << QStringLiteral("program").rightJustified(10)
-        << QStringLiteral("raw").rightJustified(10) << QStringLiteral("ratio").rightJustified(8) << "   "
-        << QStringLiteral("target").leftJustified(22) << "\n";
-    out << QString(66 + 10 + 10 + 8 + 3 + 22 + 5, QLatin1Char('-')) << "\n";
+        << " s of runs), in ms. Wall-clock is what the user waits; a write\n"
+        << "also waits for the disk (every commit is synced), which others' work on the machine slows at\n"
+        << "random: the processor times (cpu) and their ratio tell the program's own cost. Read the "
+           "ratios.\n\n";
+    const auto cell = [](const QString& text, int width) {
+        return text.rightJustified(width);
+    };
+    out << QStringLiteral("case").leftJustified(titleWidth) << cell(QStringLiteral("program"), 9)
+        << cell(QStringLiteral("raw"), 9) << cell(QStringLiteral("ratio"), 7)
+        << cell(QStringLiteral("cpu"), 9) << cell(QStringLiteral("raw cpu"), 9)
+        << cell(QStringLiteral("ratio"), 7) << "   target\n";
+    out << QString(titleWidth + 9 + 9 + 7 + 9 + 9 + 7 + 33, QLatin1Char('-')) << "\n";
     bool allMet = true;
     for (const bench::SummaryRow& row : rows) {
         const auto found = collector.results.find(row.program);
         const Collector::Result program =
             found == collector.results.end() ? Collector::Result() : found->second;
-        out << row.title.leftJustified(66);
+        out << row.title.leftJustified(titleWidth);
         if (!program.error.empty()) {
             out << "failed: " << QString::fromStdString(program.error) << "\n";
             allMet = false;
@@ -79,22 +90,24 @@ void printSummary(QTextStream& out, const bench::Options& options, const QList<b
         if (!row.memoryCounter.isEmpty()) {
             const auto counter = program.counters.find(row.memoryCounter.toStdString());
             const double mb = counter == program.counters.end() ? -1 : counter->second;
-            out << (number(mb, 1) + QStringLiteral(" MB")).rightJustified(10)
-                << QString(18, QLatin1Char(' '));
+            out << cell(number(mb, 1) + QStringLiteral(" MB"), 9)
+                << QString(9 + 7 + 9 + 9 + 7, QLatin1Char(' '));
             if (row.targetMb > 0) {
                 targets << QStringLiteral("<= %1 MB").arg(row.targetMb);
                 met = mb >= 0 && mb <= row.targetMb;
             }
         } else {
-            out << number(program.ms, 3).rightJustified(10);
-            double ratio = -1;
             const auto twin = row.raw.empty() ? collector.results.end() : collector.results.find(row.raw);
-            if (twin != collector.results.end() && twin->second.ms > 0) {
-                ratio = program.ms / twin->second.ms;
-                out << number(twin->second.ms, 3).rightJustified(10) << number(ratio, 2).rightJustified(8);
-            } else {
-                out << QString(18, QLatin1Char(' '));
-            }
+            const bool paired = twin != collector.results.end() && twin->second.ms > 0;
+            const double ratio = paired ? program.ms / twin->second.ms : -1;
+            out << cell(number(program.ms, 3), 9)
+                << (paired ? cell(number(twin->second.ms, 3), 9) + cell(number(ratio, 2), 7)
+                           : QString(9 + 7, QLatin1Char(' ')))
+                << cell(number(program.cpuMs, 3), 9)
+                << (paired && twin->second.cpuMs > 0
+                        ? cell(number(twin->second.cpuMs, 3), 9) +
+                              cell(number(program.cpuMs / twin->second.cpuMs, 2), 7)
+                        : QString(9 + 7, QLatin1Char(' ')));
             if (row.targetMs > 0) {
                 targets << QStringLiteral("<= %1 ms").arg(row.targetMs);
                 met = met && program.ms <= row.targetMs;

@@ -26,7 +26,7 @@ namespace bench {
 namespace {
 
 // Raise it whenever what the generator writes changes, so cached bases are made anew.
-constexpr int generatorVersion = 1;
+constexpr int generatorVersion = 2;
 
 // Draws that are the same on every machine: the engine's sequence is fixed by the standard, the ranges are
 // our own (the standard distributions differ between libraries).
@@ -351,9 +351,10 @@ QString fill(sqlite3* db) {
                                           : QStringLiteral("DAIRA DE ") + u(random.pick(frenchCities));
             const QDate born = random.dateIn(QDate(1950, 1, 1), QDate(2003, 12, 31));
             const QString address =
-                QStringLiteral("%1 %2, %3")
+                QStringLiteral("%1 %2%3%4")
                     .arg(random.between(1, 120))
-                    .arg(u(arabic ? random.pick(arabicStreets) : random.pick(frenchStreets)), city);
+                    .arg(u(arabic ? random.pick(arabicStreets) : random.pick(frenchStreets)),
+                         arabic ? u("، ") : QStringLiteral(", "), city);
             insert.text(QStringLiteral("P\\%1").arg(i, 4, 10, QLatin1Char('0')))
                 .text(last)
                 .text(first)
