@@ -112,6 +112,9 @@ private slots:
         // Enter walks the identity fields in order.
         QTest::keyClick(probe_.line("n_sha"), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), probe_.line("type"));
+        // The fuel drop-down takes the keys itself (as it does under a real keyboard) and still moves on.
+        QTest::keyClick(probe_.find<QComboBox>("carb"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), probe_.line("nbr_pla"));
 
         probe_.type("mode", "Renault Symbol");
         probe_.type("c_kelo_ini", "12000");

@@ -50,6 +50,8 @@ FieldPanel::FieldPanel(const store::TableDescription& description, const QString
         QWidget* editor = makeEditor(*field);
         editor->setObjectName(field->column);
         editors_.insert(field->column, editor);
+        // A drop-down takes the keys itself and hands them to its line edit: watch both.
+        editor->installEventFilter(this);
         typingWidget(editor)->installEventFilter(this);
         if (!field->computed && field->column != description.key)
             order_ << field->column;
@@ -150,7 +152,8 @@ bool FieldPanel::eventFilter(QObject* watched, QEvent* event) {
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & ~Qt::KeypadModifier)) {
             for (auto it = editors_.cbegin(); it != editors_.cend(); ++it) {
-                if (typingWidget(it.value()) == watched && order_.contains(it.key())) {
+                if ((it.value() == watched || typingWidget(it.value()) == watched) &&
+                    order_.contains(it.key())) {
                     // A masked date that is still empty would swallow Enter: move on all the same.
                     moveOn(it.key());
                     return true;
