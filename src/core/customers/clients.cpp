@@ -48,13 +48,14 @@ QString capitals(const QString& typed) {
     return typed.toUpper();
 }
 
-QSqlQuery CustomerFile::prepared(const QString& sql, const QVariantList& values) const {
-    return store::runBound(base_, sql, values);
+QSqlQuery CustomerFile::prepared(const QString& sql, const QVariantList& values, bool scrollable) const {
+    return store::runBound(base_, sql, values, scrollable);
 }
 
 NumberProposal CustomerFile::proposeNumber() const {
     NumberProposal proposal;
     QSqlQuery query(base_.database());
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table())) || !query.next()) {
         proposal.problem = tr("La base n'a pas pu être lue : %1").arg(query.lastError().text());
         return proposal;
@@ -224,7 +225,7 @@ QSqlQuery CustomerFile::contractsQuery(const QString& number, const Filter& filt
         sql += QStringLiteral(" AND ") + filter.where;
         values += filter.values;
     }
-    return prepared(sql + QStringLiteral(" ORDER BY jou_deb, cod_cont"), values);
+    return prepared(sql + QStringLiteral(" ORDER BY jou_deb, cod_cont"), values, true); // a grid's
 }
 
 ContractTotals CustomerFile::contractTotals(const QString& number, const Filter& filter) const {
@@ -396,6 +397,7 @@ Clients::Clients(store::Base& base)
 std::optional<OpenContract> Clients::openContract(const QString& number, QString* problem) const {
     // A contract whose vehicle no longer exists does not hold the client back.
     QSqlQuery query(base().database());
+    query.setForwardOnly(true);
     query.prepare(
         QStringLiteral("SELECT CONTRAT_CLI.cod_cont, CONTRAT_CLI.mate, CONTRAT_CLI.lie_deb, "
                        "CONTRAT_CLI.jou_deb, CONTRAT_CLI.joure, vehicule.mode, CONTRAT_CLI.lie_fin, "

@@ -120,7 +120,7 @@ protected:
     store::Base& base() const { return base_; }
 
 private:
-    QSqlQuery prepared(const QString& sql, const QVariantList& values) const;
+    QSqlQuery prepared(const QString& sql, const QVariantList& values, bool scrollable = false) const;
     QString freeVehicles(const QStringList& mates, store::Transaction& write) const;
 
     store::Base& base_;

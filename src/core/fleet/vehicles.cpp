@@ -82,6 +82,7 @@ int VehicleRegistry::count() const {
 
 bool VehicleRegistry::isTaken(const QString& mate, const QString& except) const {
     QSqlQuery query(base_.database());
+    query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND (? IS NULL OR mate <> ?)"));
     const QVariant other = except.isEmpty() ? QVariant() : QVariant(except);
     query.addBindValue(mate);
@@ -96,6 +97,7 @@ std::optional<store::Record> VehicleRegistry::load(const QString& mate) const {
 
 int VehicleRegistry::position(const QString& mate) const {
     QSqlQuery query(base_.database());
+    query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT (SELECT count(*) FROM vehicule AS before WHERE before.rowid < "
                                  "vehicule.rowid) FROM vehicule WHERE mate = ?"));
     query.addBindValue(mate);

@@ -243,8 +243,9 @@ QString Table::failure(const QSqlQuery& query) {
     return tr("La base n'a pas pu être lue ou écrite : %1").arg(query.lastError().text());
 }
 
-QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values) {
+QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable) {
     QSqlQuery query(base.database());
+    query.setForwardOnly(!scrollable);
     if (query.prepare(sql)) {
         for (const QVariant& value : values)
             query.addBindValue(value);
@@ -375,7 +376,7 @@ QSqlQuery Table::list(const Filter& filter) const {
                       .arg(description_.gridColumns().join(QLatin1String(", ")), description_.table);
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.where;
-    return run(sql + QStringLiteral(" ORDER BY ") + description_.key, filter.values);
+    return run(sql + QStringLiteral(" ORDER BY ") + description_.key, filter.values, true);
 }
 
 int Table::count(const Filter& filter) const {

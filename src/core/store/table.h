@@ -98,8 +98,10 @@ struct TableDescription {
     Problem check(const Record& record) const;
 };
 
-// Prepares `sql` on the open base, binds `values` in order and runs it; the query tells how it went.
-QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values);
+// Prepares `sql` on the open base, binds `values` in order and runs it; the query tells how it went. A query
+// that is only stepped through once need not keep its rows for going back: only a grid's asks to be
+// scrollable.
+QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable = false);
 
 // Text counted as SQLite counts it: characters, not UTF-16 units.
 qsizetype characterCount(const QString& text);
@@ -155,8 +157,8 @@ public:
     static QString failure(const QSqlQuery& query);
 
 private:
-    QSqlQuery run(const QString& sql, const QVariantList& values) const {
-        return runBound(base_, sql, values);
+    QSqlQuery run(const QString& sql, const QVariantList& values, bool scrollable = false) const {
+        return runBound(base_, sql, values, scrollable);
     }
 
     Base& base_;
