@@ -1,4 +1,6 @@
-// The report engine: template lookup per language, filling, hiding, images, pages, PDF output; the formats.
+// The report engine: template lookup per language, filling, hiding, images, pages, PDF output; the formats;
+// hostile templates and inputs, each refused or left out with its French message.
+#include "reports/preview_dialog.h"
 #include "reports/report.h"
 #include "store/formats.h"
 #include "support/helpers.h"
@@ -6,9 +8,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using reports::Engine;
 using reports::Report;
@@ -24,7 +29,27 @@ void writeTemplate(const QString& folder, const QString& name, const QString& ht
     file.write(html.toUtf8());
 }
 
+// Where the template of a hostile case comes from.
+enum class Source { Written, Fifo, Device, Oversized };
+
+// A report with something for every case: a name, a logo that is no image, a blob too big to be one,
+// and two hundred contracts.
+Report hostileReport() {
+    Report report;
+    report.templateName = "Hostile";
+    report.datasets.insert("Agence", {{{"nom_com", "Auto Sahel"},
+                                       {"log", QByteArray("GIF89a, then nothing a decoder could read")},
+                                       {"plan", QByteArray(reports::limits::imageBytes + 1, 'x')}}});
+    Report::Dataset contracts;
+    for (int i = 1; i <= 200; ++i)
+        contracts.append({{"cod_cont", QString("26/%1").arg(i, 5, 10, QChar('0'))}});
+    report.datasets.insert("Cont", contracts);
+    return report;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Source)
 
 class TestReportEngine : public QObject {
     Q_OBJECT
@@ -123,6 +148,41 @@ private slots:
         QCOMPARE(shown.size(), QSize(40, 20));
     }
 
+    // The checks keep nothing a template may name: a file beside it, an image written into it.
+    void showsImagesTheTemplateNames() {
+        testing::TempWorkspace folder;
+        const QString reports = folder.workspace().frenchReports();
+        QVERIFY(QDir().mkpath(reports));
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(reports + "/logo.png"));
+        QImage dot(10, 10, QImage::Format_RGB32);
+        dot.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        dot.save(&buffer, "PNG");
+        writeTemplate(reports, "Images",
+                      "<p>Texte</p><img src=\"logo.png\"><img src=\"data:image/png;base64," + png.toBase64() +
+                          "\">");
+        Report report;
+        report.templateName = "Images";
+        const Engine engine(folder.workspace(), "FR");
+        const auto prepared = engine.prepare(report);
+        QVERIFY2(prepared.document, qPrintable(prepared.problem));
+        QCOMPARE(prepared.document->warnings(), QStringList());
+        QCOMPARE(prepared.document->text().toHtml().count("<img"), 2);
+
+        const QString pdf = folder.root() + "/images.pdf";
+        QCOMPARE(engine.writePdf(report, pdf), QString());
+        QProcess images;
+        images.start("pdfimages", {"-list", pdf});
+        QVERIFY(images.waitForFinished(30000));
+        const QStringList lines =
+            QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2 + 2); // two heading lines, then one per image
+    }
+
     void pageSetupComesFromTheTemplate() {
         const auto setup = Engine::pageSetupOf(
             "<html dir=\"rtl\"><head><meta name=\"page\" content=\"size=A4; orientation=landscape; "
@@ -157,6 +217,254 @@ private slots:
         QVERIFY(text.contains("وكالة الساحل"));
         QVERIFY(pdfPages(pdf) >= 2);
         QVERIFY2(text.contains("Page 2 / "), qPrintable(text.right(300)));
+    }
+
+    // Every row either is refused with its message, or renders with the one thing left out and told.
+    // The template lives in etat_fr/ beside "pipe", a FIFO nobody writes to.
+    void hostileTemplatesAndInputs_data() {
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("problem"); // ROOT is the working folder
+        QTest::addColumn<QString>("warning");
+        const QString model = "Le modèle d'impression ROOT/etat_fr/Hostile.html ";
+        const QString text = "<p>Texte</p>";
+
+        // Nested sections are counted before the template library sees them: its parser copies each
+        // section's text, so this one alone would exhaust the memory.
+        QTest::newRow("sections 150 000 deep")
+            << Source::Written
+            << QString("{{#C}}").repeated(150000) + "x" + QString("{{/C}}").repeated(150000)
+            << model + "est incorrect : plus de 100 sections imbriquées les unes dans les autres."
+            << "";
+        QTest::newRow("sections 101 deep")
+            << Source::Written
+            << QString("{{#Agence}}").repeated(101) + text + QString("{{/Agence}}").repeated(101)
+            << model + "est incorrect : plus de 100 sections imbriquées les unes dans les autres."
+            << "";
+        QTest::newRow("sections 100 deep, in other delimiters")
+            << Source::Written
+            << "{{=<% %>=}}" + QString("<%#Agence%>").repeated(100) + text +
+                   QString("<%/Agence%>").repeated(100)
+            << ""
+            << "";
+        QTest::newRow("sections 101 deep, in other delimiters")
+            << Source::Written
+            << "{{=<% %>=}}" + QString("<%#Agence%>").repeated(101) + text +
+                   QString("<%/Agence%>").repeated(101)
+            << model + "est incorrect : plus de 100 sections imbriquées les unes dans les autres."
+            << "";
+        QTest::newRow("sections repeated inside one another")
+            << Source::Written
+            << "{{#Cont}}{{#Cont}}{{#Cont}}{{#Cont}}{{cod_cont}}{{/Cont}}{{/Cont}}{{/Cont}}{{/Cont}}"
+            << model +
+                   "est incorrect : le remplissage dépasse les limites permises (sections répétées les unes "
+                   "dans les autres, ou données trop nombreuses)."
+            << "";
+        QTest::newRow("template is a device")
+            << Source::Device << text
+            << model + "ne peut pas être lu : ce n'est pas un fichier ordinaire "
+                       "(périphérique, tube ou dossier)."
+            << "";
+        QTest::newRow("template is a FIFO")
+            << Source::Fifo << text
+            << model + "ne peut pas être lu : ce n'est pas un fichier ordinaire "
+                       "(périphérique, tube ou dossier)."
+            << "";
+        QTest::newRow("template over 2 MB")
+            << Source::Oversized << text << model + "ne peut pas être lu : taille supérieure à 2 Mo."
+            << "";
+        QTest::newRow("tag never closed")
+            << Source::Written << "<p>\n{{Agence.nom_com</p>"
+            << model + "est incorrect : balise ouverte à la ligne 2 et jamais fermée."
+            << "";
+        QTest::newRow("section never closed")
+            << Source::Written << "<p>x</p>\n\n{{#Cont}}<p>{{cod_cont}}</p>"
+            << model + "est incorrect : section « Cont » ouverte à la ligne 3 et jamais fermée."
+            << "";
+        QTest::newRow("section closed, never opened")
+            << Source::Written << "<p>x</p>{{/Cont}}"
+            << model + "est incorrect : section « Cont » fermée à la ligne 1 sans avoir été ouverte."
+            << "";
+        QTest::newRow("delimiters unreadable")
+            << Source::Written << "{{=<% =}}<p>x</p>"
+            << model + "est incorrect : balise de changement des délimiteurs illisible à la ligne 1."
+            << "";
+        QTest::newRow("margins taller than the page")
+            << Source::Written << "<meta name=\"page\" content=\"margins=150 10 150 10\">" + text
+            << "La mise en page du modèle d'impression ROOT/etat_fr/Hostile.html est impossible : les marges "
+               "ne "
+               "laissent pas de place pour le texte sur une page de 210 × 297 mm."
+            << "";
+        QTest::newRow("margins wider than a landscape page")
+            << Source::Written
+            << "<meta name=\"page\" content=\"orientation=landscape; margins=10 150 10 150\">" + text
+            << "La mise en page du modèle d'impression ROOT/etat_fr/Hostile.html est impossible : les marges "
+               "ne "
+               "laissent pas de place pour le texte sur une page de 297 × 210 mm."
+            << "";
+        QTest::newRow("margins not numbers")
+            << Source::Written << "<meta name=\"page\" content=\"margins=dix 10 -5 10\">" + text
+            << "La mise en page du modèle d'impression ROOT/etat_fr/Hostile.html est impossible : les marges "
+               "« dix 10 -5 10 » ne sont pas quatre nombres positifs de millimètres (haut droite bas gauche)."
+            << "";
+        QTest::newRow("nothing to print") << Source::Written << "{{#hide.rien}}<p>x</p>{{/hide.rien}} "
+                                          << model + "ne donne rien à imprimer."
+                                          << "";
+
+        QTest::newRow("blob that is no image")
+            << Source::Written << "{{#Agence.log}}<img src=\"{{Agence.log}}\">{{/Agence.log}}" + text << ""
+            << "L'image Agence.log est laissée hors du document : format d'image inconnu ou données abîmées.";
+        QTest::newRow("blob over 20 MB")
+            << Source::Written << text + "<img src=\"{{Agence.plan}}\">"
+            << ""
+            << "L'image Agence.plan est laissée hors du document : taille supérieure à 20 Mo.";
+        QTest::newRow("image is a device")
+            << Source::Written << text + "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\">"
+            << ""
+            << "L'image /dev/zero est laissée hors du document : ce n'est pas un fichier ordinaire "
+               "(périphérique, "
+               "tube ou dossier).";
+        QTest::newRow("image is a FIFO")
+            << Source::Written << "<img src=\"pipe\">" + text << ""
+            << "L'image ROOT/etat_fr/pipe est laissée hors du document : ce n'est pas un fichier ordinaire "
+               "(périphérique, tube ou dossier).";
+        QTest::newRow("background is a FIFO")
+            << Source::Written << "<table background=\"pipe\"><tr><td>Texte</td></tr></table>"
+            << ""
+            << "L'image ROOT/etat_fr/pipe est laissée hors du document : ce n'est pas un fichier ordinaire "
+               "(périphérique, tube ou dossier).";
+        QTest::newRow("style sheet is a FIFO")
+            << Source::Written
+            << "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"pipe\"></head><body>" + text
+            << ""
+            << "La feuille de style ROOT/etat_fr/pipe est ignorée : ce n'est pas un fichier ordinaire "
+               "(périphérique, tube ou dossier).";
+    }
+
+    void hostileTemplatesAndInputs() {
+        QFETCH(Source, source);
+        QFETCH(QString, html);
+        QFETCH(QString, problem);
+        QFETCH(QString, warning);
+        testing::TempWorkspace folder;
+        const QString reports = folder.workspace().frenchReports();
+        QVERIFY(QDir().mkpath(reports));
+        QCOMPARE(::mkfifo(QFile::encodeName(reports + "/pipe").constData(), 0600), 0);
+        const QString path = reports + "/Hostile.html";
+        switch (source) {
+        case Source::Written:
+            writeTemplate(reports, "Hostile", html);
+            break;
+        case Source::Fifo:
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        case Source::Device:
+            QVERIFY(QFile::link("/dev/zero", path));
+            break;
+        case Source::Oversized:
+            writeTemplate(reports, "Hostile", html + QString(reports::limits::templateBytes, ' '));
+            break;
+        }
+        problem.replace("ROOT", folder.root());
+        warning.replace("ROOT", folder.root());
+
+        const Report report = hostileReport();
+        const Engine engine(folder.workspace(), "FR");
+        const auto prepared = engine.prepare(report);
+        const QString pdf = folder.root() + "/out.pdf";
+        QStringList warnings;
+        const QString written = engine.writePdf(report, pdf, &warnings);
+        if (!problem.isEmpty()) {
+            QVERIFY(!prepared.document);
+            QCOMPARE(prepared.problem, problem);
+            QCOMPARE(written, problem);
+            QVERIFY(!QFileInfo::exists(pdf));
+            return;
+        }
+        const QStringList told = warning.isEmpty() ? QStringList() : QStringList{warning};
+        QVERIFY2(prepared.document, qPrintable(prepared.problem));
+        QCOMPARE(prepared.document->warnings(), told);
+        QVERIFY(!prepared.document->text().toHtml().contains("<img"));
+        QCOMPARE(written, QString());
+        QCOMPARE(warnings, told);
+        QVERIFY(pdfText(pdf).contains("Texte"));
+    }
+
+    // "Written" is said only of a file that holds the whole document; an old file is never passed as new.
+    void aPdfIsWrittenWholeOrNotAtAll_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QMarginsF>("margins");
+        QTest::addColumn<QString>("target"); // ROOT is the working folder; "pipe" a FIFO in it
+        QTest::addColumn<QString>("problem");
+        const QMarginsF usual(12, 12, 12, 12);
+        QTest::newRow("blank document")
+            << "<p> </p>" << usual << "old.pdf"
+            << "Le fichier PDF ROOT/old.pdf n'a pas pu être écrit : le document est vide.";
+        QTest::newRow("margins leave no room") << "<p>Texte</p>" << QMarginsF(100, 10, 120, 10) << "old.pdf"
+                                               << "Le fichier PDF ROOT/old.pdf n'a pas pu être écrit : les "
+                                                  "marges ne laissent pas de place pour le "
+                                                  "texte sur une page de 210 × 297 mm.";
+        QTest::newRow("a FIFO") << "<p>Texte</p>" << usual << "pipe"
+                                << "Le fichier PDF ROOT/pipe n'a pas pu être écrit : ce n'est pas un fichier "
+                                   "ordinaire (périphérique, tube ou dossier).";
+        QTest::newRow("a folder")
+            << "<p>Texte</p>" << usual << "data"
+            << "Le fichier PDF ROOT/data n'a pas pu être écrit : ce n'est pas un fichier "
+               "ordinaire (périphérique, tube ou dossier).";
+        QTest::newRow("a missing folder") << "<p>Texte</p>" << usual << "absent/out.pdf"
+                                          << "Le fichier PDF ROOT/absent/out.pdf n'a pas pu être écrit : "
+                                             "ouverture impossible.";
+        QTest::newRow("written") << "<p>Texte</p>" << usual << "old.pdf"
+                                 << "";
+    }
+
+    void aPdfIsWrittenWholeOrNotAtAll() {
+        QFETCH(QString, html);
+        QFETCH(QMarginsF, margins);
+        QFETCH(QString, target);
+        QFETCH(QString, problem);
+        testing::TempWorkspace folder;
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.root() + "/pipe").constData(), 0600), 0);
+        QFile old(folder.root() + "/old.pdf");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 an old document");
+        old.close();
+
+        auto text = std::make_unique<QTextDocument>();
+        text->setHtml(html);
+        reports::PageSetup page;
+        page.margins = margins;
+        const reports::Document document(std::move(text), page);
+        const QString path = folder.root() + '/' + target;
+        QCOMPARE(document.writePdf(path), problem.replace("ROOT", folder.root()));
+        QFile result(folder.root() + "/old.pdf");
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        if (problem.isEmpty()) {
+            QVERIFY(pdfText(path).contains("Texte"));
+            QCOMPARE(pdfPages(path), 1);
+        } else {
+            QCOMPARE(result.readAll(), QByteArray("%PDF-1.4 an old document"));
+        }
+    }
+
+    void previewShowsWhatWasLeftOut() {
+        testing::TempWorkspace folder;
+        writeTemplate(folder.workspace().frenchReports(), "Hostile",
+                      "<img src=\"{{Agence.log}}\"><p>{{Agence.nom_com}}</p>");
+        auto prepared = Engine(folder.workspace(), "FR").prepare(hostileReport());
+        QVERIFY2(prepared.document, qPrintable(prepared.problem));
+        const QStringList warnings = prepared.document->warnings();
+        QCOMPARE(warnings.size(), 1);
+        reports::PreviewDialog preview(std::move(prepared.document), "Hostile");
+        auto* shown = preview.findChild<QLabel*>("reportWarnings");
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), warnings.first());
+
+        // A document with nothing left out shows no such line.
+        writeTemplate(folder.workspace().frenchReports(), "Hostile", "<p>{{Agence.nom_com}}</p>");
+        reports::PreviewDialog clean(Engine(folder.workspace(), "FR").prepare(hostileReport()).document,
+                                     "Hostile");
+        QVERIFY(!clean.findChild<QLabel*>("reportWarnings"));
     }
 
     void formats() {

@@ -3,6 +3,7 @@
 #include "store/workspace.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMarginsF>
@@ -19,6 +20,16 @@ class QTextDocument;
 
 namespace reports {
 
+// What the engine accepts; beyond these a report is refused, or an image left out, with a message.
+namespace limits {
+inline constexpr qint64 templateBytes = 2 * 1024 * 1024; // a template, or a style sheet it links
+inline constexpr qint64 imageBytes = 20 * 1024 * 1024;   // an image, from a blob or a file
+inline constexpr int sectionDepth = 100;                 // {{#...}} and {{^...}} inside one another
+inline constexpr qint64 filledBytes = 32 * 1024 * 1024;  // the HTML a filled template gives
+inline constexpr qint64 fillSteps = 2'000'000;           // values looked up and rows repeated while filling
+inline constexpr double printableMillimetres = 20;       // width and height left inside the margins
+} // namespace limits
+
 // A printed document: a template, the named datasets it reads, and the named objects it must not show.
 //
 // A template is an HTML file with Mustache tags, found by name in the language's folder (etat_fr/<name>.html,
@@ -31,6 +42,11 @@ namespace reports {
 //                                     page size, margins in millimetres (top right bottom left), page numbers
 //   <html dir="rtl">                  a right-to-left document
 // Values are shown as given: dates and amounts are formatted by whoever fills the dataset (store::formats).
+//
+// Templates are files anyone can edit, so nothing in them is trusted: only regular files are read (never a
+// device or a pipe) and only up to the limits below; a template that breaks a limit or does not parse is
+// refused with a message; an image that cannot be shown is left out of the document and named in its
+// warnings. Partials ({{> name}}) are not offered: a value is never read as a template.
 struct Report {
     using Row = QVariantMap;
     using Dataset = QList<Row>;
@@ -49,6 +65,8 @@ struct PageSetup {
     bool rightToLeft = false;
 
     QPageLayout layout() const;
+    // Why the margins leave no room for the text on the page (a French sentence), or nothing.
+    QString problem() const;
 };
 
 // A report turned into a document, ready to be previewed, printed or written to PDF.
@@ -56,24 +74,33 @@ class Document {
     Q_DECLARE_TR_FUNCTIONS(reports::Document)
 
 public:
-    Document(std::unique_ptr<QTextDocument> text, PageSetup page);
+    Document(std::unique_ptr<QTextDocument> text, PageSetup page, QStringList warnings = {});
     ~Document();
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
     QTextDocument& text() const { return *text_; }
     const PageSetup& page() const { return page_; }
+    // What was left out while the document was made (an image that cannot be shown...), one French
+    // sentence each: whoever shows, prints or writes the document tells them.
+    const QStringList& warnings() const { return warnings_; }
+    // Nothing to print: no text and no image.
+    bool isBlank() const;
 
-    // Paints every page on `device` (a printer or a PDF writer), with the page numbers when asked.
-    void paint(QPagedPaintDevice& device) const;
-    // Writes the document as a PDF file; returns an explanation on failure.
+    // Paints every page on `device` (a printer or a PDF writer), with the page numbers when asked;
+    // returns the number of pages painted, 0 when nothing could be.
+    int paint(QPagedPaintDevice& device) const;
+    // Writes the document as a PDF file, replacing the file only once the whole PDF is made; returns an
+    // explanation on failure. Success means the file on disk is that PDF.
     QString writePdf(const QString& path) const;
 
 private:
     std::unique_ptr<QTextDocument> text_;
     PageSetup page_;
+    QStringList warnings_;
 };
 
+// The document, with its warnings (document->warnings()), or the problem that prevented it.
 struct Prepared {
     std::unique_ptr<Document> document;
     QString problem;
@@ -93,13 +120,18 @@ public:
     // The document, or an explanation (a missing template is named with its path).
     Prepared prepare(const Report& report) const;
 
-    // Renders straight to a PDF file; returns an explanation on failure.
-    QString writePdf(const Report& report, const QString& path) const;
+    // Renders straight to a PDF file; returns an explanation on failure. The document's warnings go to
+    // `warnings` when it is given.
+    QString writePdf(const Report& report, const QString& path, QStringList* warnings = nullptr) const;
 
     // Fills a template's text with the report's data; what prepare() shows, before it is laid out.
-    static QString fill(const QString& templateText, const Report& report, QMap<QString, QByteArray>* images,
-                        QString* problem);
-    static PageSetup pageSetupOf(const QString& templateText);
+    // Blobs are images: those the text shows and that decode go to `images` under the names the text
+    // refers to them by; the others are told in `warnings` (prepare() leaves them out of the document).
+    // On failure returns nothing and sets `problem`, a French sentence.
+    static QString fill(const QString& templateText, const Report& report, QMap<QString, QImage>* images,
+                        QString* problem, QStringList* warnings = nullptr);
+    // The page the template asks for; unreadable margins are told in `problem`.
+    static PageSetup pageSetupOf(const QString& templateText, QString* problem = nullptr);
 
 private:
     const store::Workspace& workspace_;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -48,6 +49,16 @@ PreviewDialog::PreviewDialog(std::unique_ptr<Document> document, const QString& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(tools);
+    // What was left out of the document stays in sight above it while it is looked at.
+    if (!document_->warnings().isEmpty()) {
+        auto* warnings = new QLabel(document_->warnings().join(QLatin1Char('\n')), this);
+        warnings->setObjectName(QStringLiteral("reportWarnings"));
+        warnings->setWordWrap(true);
+        warnings->setTextFormat(Qt::PlainText);
+        warnings->setMargin(6);
+        warnings->setStyleSheet(QStringLiteral("background: #fff4ce; color: #5c3c00;"));
+        layout->addWidget(warnings);
+    }
     layout->addWidget(preview_, 1);
 }
 
@@ -57,8 +68,8 @@ void PreviewDialog::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(document_->page().layout());
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        document_->paint(printer);
+    if (dialog.exec() == QDialog::Accepted && document_->paint(printer) == 0)
+        widgets::prompter().error(this, QString(), tr("Le document n'a pas pu être imprimé."));
 }
 
 void PreviewDialog::exportPdf() {
