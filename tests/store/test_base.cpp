@@ -1,7 +1,10 @@
 // Opening bases: only bases of ours open, a bad choice leaves the open base open, an older base is upgraded
 // in place or left as it was, writes are all or nothing.
+#include "crash_harness.h"
+#include "fleet/vehicles.h"
 #include "store/base.h"
 #include "store/schema.h"
+#include "store/table.h"
 #include "support/temp_workspace.h"
 
 #include <QSignalSpy>
@@ -10,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +108,31 @@ QString addVersionOneBase(const testing::TempWorkspace& folder, const QString& n
     return path;
 }
 
+// A base with a few hundred vehicles, then one page in its middle overwritten with garbage.
+void damagePage(const QString& path) {
+    runOn(path,
+          {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+           "INSERT INTO vehicule (mate, mode, OBS) SELECT 'V-' || i, 'CLIO', printf('%.300c', 'x') FROM n"});
+    const qint64 pageSize = 4096;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 pages = file.size() / pageSize;
+    QVERIFY(pages > 20);
+    QByteArray garbage(pageSize, '\0');
+    QRandomGenerator random(20260101);
+    for (char& byte : garbage)
+        byte = char(random.bounded(256));
+    QVERIFY(file.seek(pages / 2 * pageSize));
+    QCOMPARE(file.write(garbage), pageSize);
+}
+
+QString committedDigest(const QString& path) {
+    store::Base base;
+    if (!base.open(path).isEmpty())
+        return {};
+    return crash::digest(base.database());
+}
+
 } // namespace
 
 class TestBase : public QObject {
@@ -154,6 +184,16 @@ private slots:
                                            << "il y manque les tables";
         QTest::newRow("newer program") << "newer"
                                        << "version plus récente";
+        QTest::newRow("damaged page") << "damaged"
+                                      << "La base bad.tvb est endommagée : ";
+        QTest::newRow("dropped column") << "dropped"
+                                        << "est endommagée : la table vehicule n'a plus la colonne choix";
+        QTest::newRow("null device") << "/dev/null"
+                                     << "n'est pas un fichier : c'est un périphérique du système";
+        QTest::newRow("zero device") << "/dev/zero"
+                                     << "n'est pas un fichier : c'est un périphérique du système";
+        QTest::newRow("FIFO") << "fifo"
+                              << "n'est pas un fichier : c'est un tube de communication";
     }
 
     void refusesWhatIsNotABase() {
@@ -184,6 +224,16 @@ private slots:
                     query.exec(kind == "newer" ? "PRAGMA user_version = 99" : "CREATE TABLE notes (t TEXT)"));
             }
             QSqlDatabase::removeDatabase("maker");
+        } else if (kind == "damaged") {
+            path = folder.addBase("bad");
+            damagePage(path);
+        } else if (kind == "dropped") {
+            path = folder.addBase("bad");
+            runOn(path, {"ALTER TABLE vehicule DROP COLUMN choix"});
+        } else if (kind.startsWith("/dev/")) {
+            QVERIFY(QFile::link(kind, path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
 
         store::Base base;
@@ -191,6 +241,10 @@ private slots:
         QSignalSpy closed(&base, &store::Base::closed);
         const QString problem = base.open(path);
         QVERIFY2(problem.contains(said), qPrintable(problem));
+        QVERIFY2(crash::rawEnglishIn(problem).isEmpty(), qPrintable(problem));
+        if (kind == "damaged" || kind == "dropped")
+            QVERIFY(problem.contains("« Restaurer les données »"));
+        QCOMPARE(store::Base::problemWith(path), problem);
         // The base that was open is still open and usable.
         QVERIFY(base.isOpen());
         QCOMPARE(base.filePath(), good);
@@ -258,6 +312,188 @@ private slots:
         base.close();
 
         QCOMPARE(contentsOf(path), old);
+    }
+
+    // A crash in the middle of a large save leaves part of it in the file and the journal that undoes it
+    // beside it: checking the file and opening it both let SQLite roll it back, silently.
+    void aBaseLeftWithAHotJournalOpensWithItsLastCommit_data() {
+        QTest::addColumn<bool>("checkedFirst");
+        QTest::newRow("opened") << false;
+        QTest::newRow("checked, then opened") << true;
+    }
+
+    void aBaseLeftWithAHotJournalOpensWithItsLastCommit() {
+        QFETCH(bool, checkedFirst);
+        testing::TempWorkspace folder;
+        const QString path = folder.addBase("agence");
+        runOn(path, {"INSERT INTO vehicule (mate, mode) VALUES ('16-ABC-31', 'CLIO')",
+                     "INSERT INTO client (cod_cli, nom) VALUES ('P\\0001', 'BENALI')"});
+        const QString committed = committedDigest(path);
+        QVERIFY(!committed.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QCOMPARE(crash::interruptWrite(path), QString());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() != before, "the interrupted write did not reach the file");
+        file.close();
+
+        if (checkedFirst)
+            QCOMPARE(store::Base::problemWith(path), QString());
+        store::Base base;
+        QCOMPARE(base.open(path), QString());
+        QCOMPARE(base.notice(), QString());
+        QVERIFY(!base.isReadOnly());
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+        QCOMPARE(crash::integrity(base.database()), QString("ok"));
+        QCOMPARE(crash::digest(base.database()), committed);
+    }
+
+    void aReadOnlyBaseOpensWithAWarningAndSavesSayWhy_data() {
+        QTest::addColumn<bool>("folderOnly");
+        QTest::addColumn<QString>("saveSaid");
+        QTest::newRow("read-only file") << false << "la base est en lecture seule";
+        // The journal of every write is made beside the base.
+        QTest::newRow("read-only folder") << true << "qu'il est modifiable";
+    }
+
+    void aReadOnlyBaseOpensWithAWarningAndSavesSayWhy() {
+        QFETCH(bool, folderOnly);
+        QFETCH(QString, saveSaid);
+        testing::TempWorkspace folder;
+        const QString path = folder.addBase("agence");
+        runOn(path, {"INSERT INTO vehicule (mate, mode) VALUES ('16-ABC-31', 'CLIO')"});
+        const crash::ReadOnly readOnly(folderOnly ? folder.workspace().dataFolder() : path);
+        if (!readOnly.holds())
+            QSKIP("Nothing can be made read-only here");
+        store::Base base;
+        QCOMPARE(base.open(path), QString());
+        QVERIFY(base.isReadOnly());
+        QVERIFY2(base.notice().contains("est en lecture seule : vous pouvez la consulter"),
+                 qPrintable(base.notice()));
+        QSqlQuery query(base.database());
+        QVERIFY(query.exec("SELECT mode FROM vehicule") && query.next());
+        QCOMPARE(query.value(0).toString(), QString("CLIO"));
+
+        const store::Problem problem =
+            store::Table(base, fleet::vehicleTable()).add({{"mate", "31-XYZ-16"}, {"mode", "RIO"}});
+        QVERIFY2(problem.message.startsWith("L'enregistrement a échoué : ") &&
+                     problem.message.contains(saveSaid),
+                 qPrintable(problem.message));
+        QVERIFY2(crash::rawEnglishIn(problem.message).isEmpty(), qPrintable(problem.message));
+        base.close();
+    }
+
+    void aReadOnlyBaseWithAHotJournalIsRefusedWithAReason() {
+        testing::TempWorkspace folder;
+        const QString good = folder.addBase("good");
+        const QString path = folder.addBase("agence");
+        QCOMPARE(crash::interruptWrite(path), QString());
+        const crash::ReadOnly readOnly(path);
+        if (!readOnly.holds())
+            QSKIP("Nothing can be made read-only here");
+        store::Base base;
+        QCOMPARE(base.open(good), QString());
+        const QString problem = base.open(path);
+        QVERIFY2(problem.contains("interrompue pendant une écriture") && problem.contains("lecture seule"),
+                 qPrintable(problem));
+        QVERIFY2(crash::rawEnglishIn(problem).isEmpty(), qPrintable(problem));
+        QCOMPARE(base.filePath(), good);
+        // Nothing was lost: the journal waits for the base to be writable again.
+        QVERIFY(QFileInfo::exists(path + "-journal"));
+    }
+
+    // Every failure SQLite reports reaches the user in French, SQLite's English only the log.
+    void errorsOfTheBaseAreToldInFrench_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("length check") << "check"
+                                      << "une valeur ne respecte pas les règles de la base";
+        QTest::newRow("taken key") << "unique"
+                                   << "une autre fiche porte déjà ce code";
+        QTest::newRow("missing value") << "not null"
+                                       << "une valeur obligatoire manque";
+        QTest::newRow("full disk") << "full"
+                                   << "le disque est plein";
+        QTest::newRow("busy base") << "busy"
+                                   << "la base est occupée par un autre programme";
+        QTest::newRow("missing folder") << "cannot open"
+                                        << "n'a pas pu être ouvert";
+        QTest::newRow("damaged base") << "damaged"
+                                      << "la base est endommagée";
+    }
+
+    void errorsOfTheBaseAreToldInFrench() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        testing::TempWorkspace folder;
+        store::Base base;
+        QCOMPARE(base.open(folder.addBase("agence")), QString());
+        QSqlQuery query(base.database());
+        QVERIFY(query.exec("INSERT INTO vehicule (mate) VALUES ('A-1')"));
+        QString message;
+        QSqlError error;
+        if (kind == "check") {
+            query.exec("INSERT INTO vehicule (mate, choix) VALUES ('A-2', 7)");
+            error = query.lastError();
+        } else if (kind == "unique") {
+            query.exec("INSERT INTO vehicule (mate) VALUES ('a-1')");
+            error = query.lastError();
+        } else if (kind == "not null") {
+            QVERIFY(query.exec("CREATE TEMP TABLE t (v NOT NULL)"));
+            query.exec("INSERT INTO t VALUES (NULL)");
+            error = query.lastError();
+        } else if (kind == "full") {
+            // The base may not grow: what SQLite says of a full disk. Through a save, as the user meets it.
+            QVERIFY(query.exec("PRAGMA page_count") && query.next());
+            QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(query.value(0).toInt())));
+            message = store::Table(base, fleet::vehicleTable())
+                          .add({{"mate", "B-1"}, {"PHOTO", QByteArray(100000, 'p')}})
+                          .message;
+            QVERIFY(message.startsWith("L'enregistrement a échoué : "));
+        } else if (kind == "busy") {
+            store::Transaction write(base);
+            QVERIFY(query.exec("INSERT INTO vehicule (mate) VALUES ('A-2')"));
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+                other.setDatabaseName(base.filePath());
+                other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+                QVERIFY(other.open());
+                QSqlQuery blocked(other);
+                QVERIFY(!blocked.exec("INSERT INTO vehicule (mate) VALUES ('A-3')"));
+                error = blocked.lastError();
+            }
+            QSqlDatabase::removeDatabase("other");
+        } else if (kind == "cannot open") {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+                other.setDatabaseName(folder.root() + "/absent/agence.tvb");
+                QVERIFY(!other.open());
+                error = other.lastError();
+            }
+            QSqlDatabase::removeDatabase("other");
+        } else if (kind == "damaged") {
+            const QString path = folder.addBase("abimee");
+            damagePage(path);
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+                other.setDatabaseName(path);
+                QVERIFY(other.open());
+                QSqlQuery read(other);
+                QVERIFY(!read.exec("SELECT count(*), max(length(OBS)) FROM vehicule") || !read.next() ||
+                        read.lastError().isValid());
+                error = read.lastError();
+            }
+            QSqlDatabase::removeDatabase("other");
+        }
+        if (message.isEmpty()) {
+            QVERIFY2(error.isValid(), qPrintable(kind));
+            message = store::explain(error);
+        }
+        QVERIFY2(message.contains(said), qPrintable(message));
+        QVERIFY2(crash::rawEnglishIn(message).isEmpty(), qPrintable(message));
     }
 
     void transactionCommitsOrRollsBackAsAWhole() {

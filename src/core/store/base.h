@@ -8,7 +8,21 @@
 
 #include <functional>
 
+class QFileDevice;
+class QSqlError;
+
 namespace store {
+
+// What the user reads of a failed operation of the base, chosen by SQLite's extended result code: a French
+// clause that reads well after "… : " (a full disk, a read-only or damaged base, a busy file, a value the
+// schema refuses). SQLite's own English goes to the log, never to the user.
+QString explain(const QSqlError& error);
+// The same for a failed file operation (copy, rename, removal), from the system's error.
+QString explain(const QFileDevice& file);
+
+// Why `path` cannot be read as a file of ours at all (missing, a folder, a device, a pipe); empty for a
+// regular file. Nothing is opened: a pipe would block the reader.
+QString regularFileProblem(const QString& path);
 
 // The open base: the program's one connection. Screens run their queries on database() and write through
 // Transaction, so that open screens hear of every committed change through changed().
@@ -25,13 +39,27 @@ public:
     QString filePath() const { return path_; }
     QString fileName() const; // without its folders, as the status bar shows it
     QSqlDatabase database() const;
+    // The open base cannot be written (a read-only file or folder): it can be read, every save fails.
+    bool isReadOnly() const { return readOnly_; }
+    // What the user should be told about the base just opened although it opened (it is read-only); empty
+    // when there is nothing to say.
+    QString notice() const { return notice_; }
 
     // Why `path` cannot be opened as a base of ours (not a regular file, not SQLite, an old Access base,
-    // tables missing, made by a newer program); empty when it can.
+    // tables or columns missing, damaged pages, made by a newer program); empty when it can. A write a crash
+    // interrupted is rolled back first, as opening does.
     static QString problemWith(const QString& path);
 
-    // Checks `path`, then closes the open base and opens this one, reading each table once. On failure the
-    // base that was open stays open and the explanation is returned; empty on success.
+    // Lets SQLite undo a write that a crash interrupted in the base at `path` (opening it read-write and
+    // reading it rolls a hot journal back and deletes it), so that the file can be copied, moved or removed
+    // on its own. `whileLocked`, when given, runs while the base is held for reading, so that no writer can
+    // change it meanwhile. A file that is not SQLite and has no journal is left alone (and `whileLocked`
+    // simply runs). Returns an explanation on failure (or `whileLocked`'s), empty on success.
+    static QString recover(const QString& path, const std::function<QString()>& whileLocked = {});
+
+    // Checks `path` (rolling back an interrupted write, checking its pages and the columns of every table),
+    // upgrades an older base, then closes the open base and keeps this one. On failure the base that was
+    // open stays open and the explanation is returned; empty on success (see notice()).
     QString open(const QString& path, const Progress& progress = {});
     void close();
 
@@ -44,10 +72,10 @@ signals:
     void changed(const QString& table);
 
 private:
-    QString connectTo(const QString& path, const Progress& progress);
-
     QString connectionName_;
     QString path_;
+    bool readOnly_ = false;
+    QString notice_;
 };
 
 // A scoped write: begun on construction, rolled back on destruction unless committed. After a successful
@@ -65,6 +93,8 @@ public:
     void touches(const QString& table) { tables_.insert(table); }
     bool commit();
     void rollback();
+    // Why the write could not begin (a sentence of its own) or could not be committed (a clause, for
+    // "L'enregistrement a échoué : %1").
     QString error() const { return error_; }
 
 private:

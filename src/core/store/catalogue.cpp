@@ -1,29 +1,172 @@
 #include "store/catalogue.h"
 
+#include "store/base.h"
 #include "store/schema.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
 
 namespace store {
 
 namespace {
 
+// What SQLite keeps beside a base while it writes. It belongs to its base: never listed on its own, never
+// separated from it.
+const QStringList& companionEndings() {
+    static const QStringList endings = {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                        QStringLiteral("-shm")};
+    return endings;
+}
+
+bool isCompanion(const QString& fileName) {
+    return std::any_of(companionEndings().begin(), companionEndings().end(),
+                       [&](const QString& ending) { return fileName.endsWith(ending, Qt::CaseInsensitive); });
+}
+
+// A copy is written under a short hidden name, whatever the length of the name it is meant for, and named
+// once it is whole and on the disk. One left by an interrupted copy is swept by the next.
+const QString partPrefix = QStringLiteral(".tavorin-");
+const QString partEnding = QStringLiteral(".part");
+
+bool isPart(const QString& fileName) {
+    return fileName.startsWith(partPrefix) && fileName.endsWith(partEnding);
+}
+
+QString newPart(const QString& folder) {
+    return folder + QLatin1Char('/') + partPrefix + QUuid::createUuid().toString(QUuid::Id128).left(12) +
+           partEnding;
+}
+
+void sweepParts(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isPart(name))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+// The most bytes of UTF-8 a file name holds on the disks the program meets. A base's longest file is its
+// journal: a base whose journal could not be named could never be written.
+constexpr int fileNameBytes = 255;
+const QString longestEnding = QLatin1Char('.') + Workspace::baseSuffix + QStringLiteral("-journal");
+
 bool isReservedDeviceName(const QString& name) {
-    // Names that Windows keeps for devices, with or without an extension.
-    static const QStringList reserved = {
-        QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),  QStringLiteral("NUL"),
-        QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
-        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8"),
-        QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3"),
-        QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"), QStringLiteral("LPT7"),
-        QStringLiteral("LPT8"), QStringLiteral("LPT9")};
-    return reserved.contains(name.section(QLatin1Char('.'), 0, 0).trimmed(), Qt::CaseInsensitive);
+    // Names that Windows keeps for devices, with or without an extension, whatever their case.
+    static const QRegularExpression reserved(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9\u00B9\u00B2\u00B3]|LPT[0-9\u00B9\u00B2\u00B3]|CONIN\\$|"
+                       "CONOUT\\$|CLOCK\\$)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return reserved.match(name.section(QLatin1Char('.'), 0, 0).trimmed()).hasMatch();
+}
+
+// Puts what was written to `file` on the disk, not only in the system's cache.
+bool syncToDisk(QFile& file) {
+    if (!file.flush())
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+// Puts the names given in `folder` on the disk too.
+void syncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+#else
+    Q_UNUSED(folder)
+#endif
+}
+
+// Writes `source` to each of `parts` in one reading and puts them on the disk. On failure none is left.
+// Returns a clause for "… : %1".
+QString writeCopies(const QString& source, const QStringList& parts) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return Catalogue::tr("%1 ne peut pas être lu : %2").arg(QFileInfo(source).fileName(), explain(in));
+    std::vector<std::unique_ptr<QFile>> outs;
+    QString problem;
+    for (const QString& part : parts) {
+        outs.push_back(std::make_unique<QFile>(part));
+        if (!outs.back()->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            problem = explain(*outs.back());
+            outs.pop_back();
+            break;
+        }
+    }
+    while (problem.isEmpty() && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            problem =
+                Catalogue::tr("%1 ne peut pas être lu : %2").arg(QFileInfo(source).fileName(), explain(in));
+            break;
+        }
+        for (const auto& out : outs) {
+            if (out->write(chunk) != chunk.size()) {
+                problem = explain(*out);
+                break;
+            }
+        }
+    }
+    for (const auto& out : outs) {
+        if (problem.isEmpty() && !syncToDisk(*out))
+            problem = explain(*out);
+        out->close();
+        if (problem.isEmpty() && out->error() != QFileDevice::NoError)
+            problem = explain(*out);
+    }
+    if (!problem.isEmpty()) {
+        for (const QString& part : parts)
+            QFile::remove(part);
+    }
+    return problem;
+}
+
+// Gives the whole copy `part` its name `target`, never over an existing file. Returns a clause.
+QString place(const QString& part, const QString& target) {
+    QFile file(part);
+    if (QFileInfo::exists(target))
+        return Catalogue::tr("le fichier %1 existe déjà.").arg(QFileInfo(target).fileName());
+    if (!file.rename(target))
+        return explain(file);
+    return {};
+}
+
+// Removes the journal a crash left under the name of a base that is no longer there, so that a new base of
+// that name does not take it for its own. Returns an explanation on failure.
+QString removeStaleCompanions(const QString& base) {
+    if (QFileInfo::exists(base))
+        return {};
+    for (const QString& ending : companionEndings()) {
+        QFile companion(base + ending);
+        if (companion.exists() && !companion.remove())
+            return Catalogue::tr("Le journal %1, resté sans sa base, ne peut pas être supprimé : %2")
+                .arg(QFileInfo(companion.fileName()).fileName(), explain(companion));
+    }
+    return {};
 }
 
 } // namespace
@@ -31,8 +174,12 @@ bool isReservedDeviceName(const QString& name) {
 QList<Catalogue::Entry> Catalogue::entries() const {
     QList<Entry> result;
     const QDir dir(workspace_.dataFolder());
-    for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+    for (const QFileInfo& info :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (isCompanion(info.fileName()) || isPart(info.fileName()))
+            continue;
         result.append({info.fileName(), info.absoluteFilePath(), info.isDir()});
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
@@ -44,6 +191,10 @@ QList<Catalogue::Entry> Catalogue::entries() const {
 QString Catalogue::nameProblem(const QString& name) {
     if (name.trimmed().isEmpty())
         return tr("Le nom de la base est vide.");
+    // Half of a surrogate pair has no UTF-8 form: the file would get another name than the one typed.
+    if (!QStringView(name).isValidUtf16())
+        return tr("Le nom contient un caractère incomplet (une moitié de paire UTF-16), qu'un nom de fichier "
+                  "ne peut pas garder.");
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     for (const QChar c : name) {
         if (forbidden.contains(c) || c.category() == QChar::Other_Control)
@@ -53,11 +204,20 @@ QString Catalogue::nameProblem(const QString& name) {
                                ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
                                : QString(c));
     }
+    if (isReservedDeviceName(name))
+        return tr("« %1 » est un nom que Windows réserve à un périphérique : il ne peut pas servir de nom de "
+                  "fichier.")
+            .arg(name);
     if (name == QLatin1String(".") || name == QLatin1String("..") || name.endsWith(QLatin1Char('.')) ||
-        name.endsWith(QLatin1Char(' ')) || name.startsWith(QLatin1Char(' ')) || isReservedDeviceName(name))
+        name.endsWith(QLatin1Char(' ')) || name.startsWith(QLatin1Char(' ')))
         return tr("« %1 » ne peut pas servir de nom de fichier.").arg(name);
-    if (name.size() > 200)
-        return tr("Le nom de la base est trop long (200 caractères au plus).");
+    const qsizetype bytes = name.toUtf8().size();
+    const qsizetype most = fileNameBytes - longestEnding.toUtf8().size();
+    if (bytes > most)
+        return tr("Le nom de la base est trop long : il occupe %1 octets sur le disque, %2 au plus sont "
+                  "possibles (une lettre latine en occupe un, une lettre accentuée ou arabe deux).")
+            .arg(bytes)
+            .arg(most);
     return {};
 }
 
@@ -65,30 +225,30 @@ bool Catalogue::isBaseFile(const QFileInfo& info) {
     return info.isFile() && info.suffix().compare(Workspace::baseSuffix, Qt::CaseInsensitive) == 0;
 }
 
-QString Catalogue::copyWhole(const QString& source, const QString& target) {
+namespace {
+
+// Copies `source` to `target` under a temporary name, then names it. Returns a clause for "… : %1".
+QString copyTo(const QString& source, const QString& target) {
     if (QFileInfo::exists(target))
-        return tr("Le fichier %1 existe déjà.").arg(QFileInfo(target).fileName());
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return tr("Le fichier %1 ne peut pas être lu : %2").arg(source, in.errorString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return tr("Le fichier %1 ne peut pas être écrit : %2").arg(target, out.errorString());
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return tr("Le fichier %1 ne peut pas être lu : %2").arg(source, in.errorString());
-        }
-        if (out.write(chunk) != chunk.size()) {
-            const QString problem = out.errorString();
-            out.cancelWriting();
-            out.commit();
-            return tr("Le fichier %1 ne peut pas être écrit : %2").arg(target, problem);
-        }
+        return Catalogue::tr("le fichier %1 existe déjà.").arg(QFileInfo(target).fileName());
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString part = newPart(folder);
+    QString problem = writeCopies(source, {part});
+    if (problem.isEmpty())
+        problem = place(part, target);
+    if (!problem.isEmpty()) {
+        QFile::remove(part);
+        return problem;
     }
-    if (!out.commit())
-        return tr("Le fichier %1 ne peut pas être écrit : %2").arg(target, out.errorString());
+    syncFolder(folder);
+    return {};
+}
+
+} // namespace
+
+QString Catalogue::copyWhole(const QString& source, const QString& target) {
+    if (const QString problem = copyTo(source, target); !problem.isEmpty())
+        return tr("%1 n'a pas pu être écrit : %2").arg(QFileInfo(target).fileName(), problem);
     return {};
 }
 
@@ -116,12 +276,21 @@ Catalogue::Outcome Catalogue::create(const QString& name) const {
     if (!workspace_.ensureDataFolder())
         return failed(tr("Le dossier %1 ne peut pas être créé.").arg(workspace_.dataFolder()));
     Outcome outcome;
-    if (const QString problem = ensureTemplate(&outcome.templateRebuilt); !problem.isEmpty())
-        return failed(
-            tr("Le modèle %1 manque et n'a pas pu être refait : %2").arg(workspace_.templateBase(), problem));
-    if (const QString problem = copyWhole(workspace_.templateBase(), target); !problem.isEmpty()) {
+    if (const QString problem = ensureTemplate(&outcome.templateRebuilt); !problem.isEmpty()) {
         outcome.status = Status::Failed;
-        outcome.message = problem;
+        outcome.message =
+            tr("Le modèle %1 manque et n'a pas pu être refait : %2").arg(workspace_.templateBase(), problem);
+        return outcome;
+    }
+    sweepParts(workspace_.dataFolder());
+    QString problem = removeStaleCompanions(target);
+    if (problem.isEmpty())
+        problem = Base::recover(workspace_.templateBase(),
+                                [&] { return copyTo(workspace_.templateBase(), target); });
+    if (!problem.isEmpty()) {
+        outcome.status = Status::Failed;
+        outcome.message =
+            tr("La base %1 n'a pas pu être créée : %2").arg(QFileInfo(target).fileName(), problem);
         return outcome;
     }
     outcome.path = target;
@@ -134,17 +303,45 @@ Catalogue::Outcome Catalogue::duplicate(const QString& source, const QString& na
     const QString target = workspace_.basePath(name);
     if (QFileInfo::exists(target))
         return exists();
-    if (const QString problem = copyWhole(source, target); !problem.isEmpty())
-        return failed(problem);
-    // The spare copy without extension is only made where nothing has that name yet; if it fails, the
-    // duplicate is withdrawn so that the pair is made whole or not at all.
-    const QString spare = workspace_.dataFolder() + QLatin1Char('/') + name;
-    if (!QFileInfo::exists(spare)) {
-        if (const QString problem = copyWhole(source, spare); !problem.isEmpty()) {
-            QFile::remove(target);
-            return failed(problem);
+    if (!workspace_.ensureDataFolder())
+        return failed(tr("Le dossier %1 ne peut pas être créé.").arg(workspace_.dataFolder()));
+    const QString folder = workspace_.dataFolder();
+    sweepParts(folder);
+    // The spare copy without extension is only made where nothing has that name yet.
+    const QString spare = folder + QLatin1Char('/') + name;
+    const bool makeSpare = !QFileInfo::exists(spare) && !QFileInfo(spare).isSymLink();
+    const QString targetName = QFileInfo(target).fileName();
+
+    const QString problem = Base::recover(source, [&]() -> QString {
+        const QString basePart = newPart(folder);
+        const QString sparePart = newPart(folder);
+        QStringList parts{basePart};
+        if (makeSpare)
+            parts << sparePart;
+        QString why = writeCopies(source, parts);
+        if (why.isEmpty())
+            why = removeStaleCompanions(target);
+        // Every byte is on the disk: now the names, the base last, so that a listed base always has its
+        // spare.
+        bool sparePlaced = false;
+        if (why.isEmpty() && makeSpare) {
+            why = place(sparePart, spare);
+            sparePlaced = why.isEmpty();
         }
-    }
+        if (why.isEmpty())
+            why = place(basePart, target);
+        if (why.isEmpty()) {
+            syncFolder(folder);
+            return {};
+        }
+        for (const QString& part : std::as_const(parts))
+            QFile::remove(part);
+        if (sparePlaced)
+            QFile::remove(spare);
+        return tr("La copie %1 n'a pas pu être faite : %2").arg(targetName, why);
+    });
+    if (!problem.isEmpty())
+        return failed(problem);
     Outcome outcome;
     outcome.path = target;
     return outcome;
@@ -165,8 +362,24 @@ Catalogue::Outcome Catalogue::rename(const QString& path, const QString& name) c
     if (QFileInfo::exists(target) &&
         QFileInfo(target).canonicalFilePath() != info.canonicalFilePath()) // a change of case only
         return exists();
-    if (!QFile::rename(path, target) && !QDir().rename(path, target))
-        return failed(tr("%1 n'a pas pu être renommé.").arg(info.fileName()));
+    const bool isFile = info.isFile() && !info.isSymLink();
+    if (isFile) {
+        // The base moves with what SQLite needs of it: an interrupted write is undone first.
+        if (const QString problem = Base::recover(path); !problem.isEmpty())
+            return failed(problem);
+        if (const QString problem = removeStaleCompanions(target); !problem.isEmpty())
+            return failed(problem);
+    }
+    QFile file(path);
+    if (!file.rename(target) && !QDir().rename(path, target))
+        return failed(tr("%1 n'a pas pu être renommé : %2").arg(info.fileName(), explain(file)));
+    if (isFile) {
+        // What is left under the old name was not needed to recover the base: it would only mislead a later
+        // base of that name.
+        for (const QString& ending : companionEndings())
+            QFile::remove(path + ending);
+    }
+    syncFolder(info.absolutePath());
     Outcome outcome;
     outcome.path = target;
     return outcome;
@@ -174,9 +387,23 @@ Catalogue::Outcome Catalogue::rename(const QString& path, const QString& name) c
 
 Catalogue::Outcome Catalogue::remove(const QString& path) const {
     const QFileInfo info(path);
-    const bool removed = info.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
-    if (!removed)
-        return failed(tr("%1 n'a pas pu être supprimé.").arg(info.fileName()));
+    if (info.isDir() && !info.isSymLink()) {
+        if (!QDir(path).removeRecursively())
+            return failed(tr("%1 n'a pas pu être supprimé.").arg(info.fileName()));
+        return {};
+    }
+    if (info.isFile() && !info.isSymLink()) {
+        // Undone first, so that a failure below leaves a sound base; a base that cannot be recovered still
+        // goes, with its journal.
+        if (const QString problem = Base::recover(path); !problem.isEmpty())
+            qWarning().noquote() << problem;
+    }
+    QFile file(path);
+    if (!file.remove())
+        return failed(tr("%1 n'a pas pu être supprimé : %2").arg(info.fileName(), explain(file)));
+    for (const QString& ending : companionEndings())
+        QFile::remove(path + ending);
+    syncFolder(info.absolutePath());
     return {};
 }
 

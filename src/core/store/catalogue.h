@@ -31,21 +31,29 @@ public:
 
     explicit Catalogue(const Workspace& workspace) : workspace_(workspace) {}
 
-    // The files and folders of data/, sorted by name.
+    // The files and folders of data/, sorted by name; not the journals SQLite keeps beside a base (they
+    // belong to it) nor the temporary files of a copy in progress.
     QList<Entry> entries() const;
 
-    // Why a typed name cannot name a base (a path separator, a character or a name that a file cannot hold);
+    // Why a typed name cannot name a base (a path separator, a character or a name that a file cannot hold,
+    // a name a device keeps on Windows, too many bytes for a file name once its journal's ending is added);
     // empty when it can.
     static QString nameProblem(const QString& name);
     // A base file of data/ (it keeps its .tvb extension when renamed), not a folder or another file.
     static bool isBaseFile(const QFileInfo& info);
 
+    // A base never travels without its journal: before a base is copied, renamed or removed, a write a crash
+    // interrupted is rolled back (store::Base::recover), and a journal left with no base is removed before a
+    // base takes that name.
+
     // Copies location.NEW to data/<name>.tvb. An existing file is never touched.
     Outcome create(const QString& name) const;
-    // Copies the base at `source` to data/<name>.tvb and, as a spare copy, to data/<name>.
+    // Copies the base at `source` to data/<name>.tvb and, as a spare copy, to data/<name>: both are written
+    // under temporary names and put on the disk before they are named, and on any failure neither is left.
     Outcome duplicate(const QString& source, const QString& name) const;
     // Gives the entry at `path` the name typed (a base keeps its .tvb extension).
     Outcome rename(const QString& path, const QString& name) const;
+    // Removes the entry at `path`; a base goes with its journal.
     Outcome remove(const QString& path) const;
 
     // Rebuilds location.NEW from the schema when it is missing. Returns an explanation on failure.
@@ -53,8 +61,8 @@ public:
     // What the user is told when ensureTemplate() had to rebuild it.
     static QString templateRebuiltNotice();
 
-    // Copies `source` to `target` as one step: the target appears complete or not at all, and an existing
-    // target is never overwritten. Returns an explanation on failure.
+    // Copies `source` to `target` as one step: the target appears complete and on the disk or not at all,
+    // and an existing target is never overwritten. Returns an explanation on failure.
     static QString copyWhole(const QString& source, const QString& target);
 
 private:

@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include "store/base.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -106,45 +108,76 @@ int textLimit(const QString& table, const QString& column) {
     return limits.value(table.toLower() + QLatin1Char('.') + column.toLower());
 }
 
+QList<Column> columns(const QString& table) {
+    // Read from a base built in memory from schema.sql, so that the file stays the one description.
+    static const QHash<QString, QList<Column>> all = [] {
+        QHash<QString, QList<Column>> result;
+        const QString connection =
+            QStringLiteral("schema-columns-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            if (!db.open())
+                qFatal("No SQLite base in memory: %s", qPrintable(db.lastError().text()));
+            QSqlQuery query(db);
+            for (const QString& statement : statements()) {
+                if (!query.exec(statement))
+                    qFatal("schema.sql does not build: %s", qPrintable(query.lastError().text()));
+            }
+            for (const QString& table : tableNames()) {
+                QList<Column>& list = result[table.toLower()];
+                query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+                while (query.next())
+                    list.append({query.value(1).toString(), query.value(2).toString()});
+            }
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return result;
+    }();
+    return all.value(table.toLower());
+}
+
 QString upgrade(QSqlDatabase db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return Tr::tr("sa version n'a pas pu être lue (%1)").arg(query.lastError().text());
+        return Tr::tr("sa version n'a pas pu être lue (%1)").arg(explain(query.lastError()));
     const int from = query.value(0).toInt();
     query.finish();
     if (from >= version())
         return {};
 
-    QString problem;
-    if (!db.transaction()) {
-        problem = db.lastError().text();
+    // BEGIN and COMMIT as statements, which keep SQLite's result code.
+    QSqlError error;
+    if (!query.exec(QStringLiteral("BEGIN"))) {
+        error = query.lastError();
     } else {
         for (const Upgrade& step : upgrades()) {
             if (step.version <= from)
                 continue;
             for (const QString& statement : step.statements) {
                 if (!query.exec(statement)) {
-                    problem = query.lastError().text();
+                    error = query.lastError();
                     break;
                 }
             }
-            if (problem.isEmpty() &&
-                !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version)))
-                problem = query.lastError().text();
-            if (!problem.isEmpty())
+            if (!error.isValid() && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version)))
+                error = query.lastError();
+            if (error.isValid())
                 break;
         }
         query.finish();
-        if (problem.isEmpty() && !db.commit())
-            problem = db.lastError().text();
-        if (!problem.isEmpty())
+        if (!error.isValid() && !query.exec(QStringLiteral("COMMIT")))
+            error = query.lastError();
+        if (error.isValid())
             db.rollback();
     }
-    if (problem.isEmpty())
+    if (!error.isValid())
         return {};
     // SQLite's journal undoes whatever the failed transaction had begun, so the base is as it was.
     return Tr::tr("la mise à jour de la version %1 à la version %2 a échoué et rien n'a été modifié (%3)")
-        .arg(QString::number(from), QString::number(version()), problem);
+        .arg(QString::number(from), QString::number(version()), explain(error));
 }
 
 QString createEmptyBase(const QString& path) {
@@ -162,18 +195,18 @@ QString createEmptyBase(const QString& path) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(partial);
             if (!db.open()) {
-                problem = db.lastError().text();
+                problem = explain(db.lastError());
             } else {
                 QSqlQuery query(db);
                 db.transaction();
                 for (const QString& statement : statements()) {
                     if (!query.exec(statement)) {
-                        problem = query.lastError().text();
+                        problem = explain(query.lastError());
                         break;
                     }
                 }
                 if (problem.isEmpty() && !db.commit())
-                    problem = db.lastError().text();
+                    problem = explain(db.lastError());
                 query.finish();
                 db.close();
             }

@@ -17,6 +17,15 @@ QStringList tableNames();
 // fields with it and logic checks values against it, so the schema stays the one place that says it.
 int textLimit(const QString& table, const QString& column);
 
+// A column as schema.sql declares it.
+struct Column {
+    QString name;
+    QString type; // as declared: TEXT, INTEGER, REAL, BLOB
+};
+// The columns of `table` in the schema's order, empty for a table it does not have. Opening a base compares
+// every table with them, so that a base that lost a column is refused rather than failing at every save.
+QList<Column> columns(const QString& table);
+
 // Brings the base open on `db` from the version it carries up to version(), in one transaction: every step
 // is stored or none, and on failure the base keeps its version. Nothing happens to a base already at
 // version(). Returns an explanation on failure, empty on success.

@@ -240,7 +240,7 @@ QList<SearchColumn> searchColumns(const TableDescription& description) {
 }
 
 QString Table::failure(const QSqlQuery& query) {
-    return tr("La base n'a pas pu être lue ou écrite : %1").arg(query.lastError().text());
+    return tr("La base n'a pas pu être lue ou écrite : %1").arg(explain(query.lastError()));
 }
 
 QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable) {
@@ -296,7 +296,7 @@ Problem Table::insert(Transaction& write, const Record& record) {
                               .arg(description_.table, columns.join(QLatin1String(", ")), placeholders),
                           values);
     if (query.lastError().isValid())
-        return Problem::of(tr("L'enregistrement a échoué : %1").arg(query.lastError().text()));
+        return Problem::of(tr("L'enregistrement a échoué : %1").arg(explain(query.lastError())));
     write.touches(description_.table);
     return {};
 }
@@ -325,7 +325,7 @@ Problem Table::change(Transaction& write, const Record& record, const QVariant& 
                 .arg(description_.table, assignments.join(QLatin1String(", ")), description_.key),
             values);
     if (query.lastError().isValid())
-        return Problem::of(tr("L'enregistrement a échoué : %1").arg(query.lastError().text()));
+        return Problem::of(tr("L'enregistrement a échoué : %1").arg(explain(query.lastError())));
     if (query.numRowsAffected() < 1)
         return Problem::of(tr("Cette fiche n'existe plus."));
     write.touches(description_.table);
@@ -336,7 +336,7 @@ Problem Table::erase(Transaction& write, const QVariant& key) {
     QSqlQuery query =
         run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(description_.table, description_.key), {key});
     if (query.lastError().isValid())
-        return Problem::of(tr("La suppression a échoué : %1").arg(query.lastError().text()));
+        return Problem::of(tr("La suppression a échoué : %1").arg(explain(query.lastError())));
     if (query.numRowsAffected() < 1)
         return Problem::of(tr("Cette fiche n'existe plus."));
     write.touches(description_.table);

@@ -162,6 +162,9 @@ void CatalogueDialog::openSelected() {
         prompter().error(this, QString(), problem);
         return;
     }
+    // Opened, but the user must know before typing anything that it cannot be saved.
+    if (!base_.notice().isEmpty())
+        prompter().warning(this, QString(), base_.notice());
     accept();
 }
 
