@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "open_case.h"
 #include "raw_sqlite.h"
 #include "vehicle_cases.h"
 
@@ -206,6 +207,7 @@ struct Cases::Private {
     }
 
     QString setUpReads();
+    void setUpOpen();
     QString setUpScreen();
     QString setUpWrites();
     void setUpMemory();
@@ -289,6 +291,27 @@ QString Cases::Private::setUpReads() {
     return addRead(
         QStringLiteral("open-contract check, one open"), "open_contract_one",
         [this, holding] { benchmark::DoNotOptimize(clients->openContract(holding)); }, 10);
+}
+
+void Cases::Private::setUpOpen() {
+    for (const auto& [name, open] : {std::pair{"base_open/program", &openAsTheProgramDoes},
+                                     std::pair{"base_open/raw", &quickCheckThroughSqlite}}) {
+        add(name, [this, open](benchmark::State& state) {
+            for (auto _ : state) {
+                if (const QString problem = open(options.basePath); !problem.isEmpty()) {
+                    skip(state, problem);
+                    break;
+                }
+            }
+        });
+    }
+    summary << SummaryRow{QStringLiteral("open the base, its checks included (raw: quick_check)"),
+                          "base_open/program",
+                          "base_open/raw",
+                          0,
+                          1.5,
+                          {},
+                          0};
 }
 
 QString Cases::Private::setUpScreen() {
@@ -536,6 +559,7 @@ QString Cases::setUp(const Options& options) {
         return problem;
     if (const QString problem = d->setUpReads(); !problem.isEmpty())
         return problem;
+    d->setUpOpen();
     if (const QString problem = d->setUpScreen(); !problem.isEmpty())
         return problem;
     if (const QString problem = d->setUpWrites(); !problem.isEmpty())
