@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -209,18 +211,28 @@ private slots:
             QString("40000.0/45000.0"));
     }
 
-    void choiceIsStoredWhenTheRowIsLeftAndSavingPutsItBack() {
+    // "Choix" is stored as it is clicked, on whatever row, and a save puts the vehicle back in service.
+    void choiceIsStoredAtOnceAndSavingPutsItBack() {
         addVehicle("AB-123");
         addVehicle("CD-456", false);
         auto* model = screen_->model();
         screen_->grid()->setCurrentRow(0);
+        QTableView* view = screen_->grid()->view();
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.rect = view->visualRect(model->index(1, fleet::VehicleListModel::Choice));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+        QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'CD-456'").toInt(), 0);
+        QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'AB-123'").toInt(), 1);
+        reopen();
+        model = screen_->model();
+        QCOMPARE(model->data(model->index(1, fleet::VehicleListModel::Choice), Qt::CheckStateRole).toInt(),
+                 int(Qt::Unchecked));
         QVERIFY(model->setData(model->index(0, fleet::VehicleListModel::Choice), Qt::Unchecked,
                                Qt::CheckStateRole));
-        QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'AB-123'").toInt(), 1); // not yet
-        screen_->grid()->setCurrentRow(1);
         QCOMPARE(value("SELECT choix FROM vehicule WHERE mate = 'AB-123'").toInt(), 0);
-        QCOMPARE(model->data(model->index(0, fleet::VehicleListModel::Choice), Qt::CheckStateRole).toInt(),
-                 int(Qt::Unchecked));
 
         // The vehicle out is painted light yellow, the other one not.
         QCOMPARE(

@@ -82,9 +82,12 @@ private slots:
         QCOMPARE(window.layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
         const QString quit = QCoreApplication::translate("shell::MainWindow", "Quitter");
         QCOMPARE(quit != "Quitter", arabic);
-        // Qt's own buttons too.
+        // Qt's own buttons too, in French as well as in Arabic.
         const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
-        QCOMPARE(yes != "&Yes", arabic);
+        if (arabic)
+            QVERIFY(yes != "&Yes" && yes != "&Oui");
+        else
+            QCOMPARE(yes, QString("&Oui"));
     }
 
     void choiceScreenShowsTheFileAndRewritesIt_data() {

@@ -24,7 +24,7 @@ QString TempWorkspace::addBase(const QString& name) const {
 }
 
 void TempWorkspace::installTranslations() const {
-    for (const char* name : {"tavorin_ar.qm", "qtbase_ar.qm"})
+    for (const char* name : {"tavorin_ar.qm", "qtbase_ar.qm", "qtbase_fr.qm"})
         QFile::copy(QStringLiteral(TAVORIN_BUILD_WORKDIR "/") + QLatin1String(name),
                     root() + '/' + QLatin1String(name));
 }

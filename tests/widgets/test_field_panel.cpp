@@ -7,6 +7,9 @@
 #include "widgets/field_panel.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -44,9 +47,15 @@ private slots:
     }
 
     void editorsFollowTheirFields() {
-        QCOMPARE(probe_.line("nom")->maxLength(), 30);
         probe_.type("nom", "benali");
         QCOMPARE(probe_.text("nom"), QString("BENALI"));
+        // A text too long for its column is kept whole and marked; saving it is what refuses it.
+        probe_.type("nom", QString(31, 'a'));
+        QCOMPARE(probe_.text("nom"), QString(31, 'A'));
+        QVERIFY(!probe_.line("nom")->toolTip().isEmpty());
+        QCOMPARE(clients_->problemWith(panel_->record()).column, QString("nom"));
+        probe_.type("nom", QString(30, 'a'));
+        QVERIFY(probe_.line("nom")->toolTip().isEmpty());
         QVERIFY(qobject_cast<widgets::DateField*>(probe_.find("dat_per")));
     }
 
@@ -67,6 +76,21 @@ private slots:
         QVERIFY(panel_->verticalScrollBar()->value() > 0);
         probe_.press(columns.last());
         QCOMPARE(done.size(), 1);
+    }
+
+    // A photo is shown in its own colours while the panel is only browsed (disabled).
+    void photoKeepsItsColoursWhenBrowsed() {
+        QImage blue(40, 30, QImage::Format_RGB32);
+        blue.fill(QColor(20, 60, 200));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(blue.save(&buffer, "PNG"));
+        widgets::ImageField photo;
+        photo.setBytes(png);
+        photo.setEnabled(false);
+        const QImage shown = photo.picture()->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(20, 60, 200));
     }
 
     void recordInAndOut() {

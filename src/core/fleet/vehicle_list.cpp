@@ -14,7 +14,6 @@ VehicleListModel::VehicleListModel(store::Base& base, QObject* parent) : QSqlQue
 
 void VehicleListModel::reload() {
     choices_.clear();
-    unsaved_.clear();
     setQuery(
         QSqlQuery(QStringLiteral("SELECT choix, mode, coul, mate, type, despo FROM vehicule ORDER BY rowid"),
                   base_.database()));
@@ -57,8 +56,13 @@ QVariant VehicleListModel::data(const QModelIndex& index, int role) const {
 bool VehicleListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.column() != Choice || role != Qt::CheckStateRole)
         return false;
-    choices_.insert(index.row(), value.toInt() == Qt::Checked);
-    unsaved_.insert(index.row());
+    const bool inService = value.toInt() == Qt::Checked;
+    if (const QString problem = VehicleRegistry(base_).setInService(mateAt(index.row()), inService);
+        !problem.isEmpty()) {
+        emit storeFailed(problem);
+        return false;
+    }
+    choices_.insert(index.row(), inService);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }
@@ -89,17 +93,6 @@ QVariant VehicleListModel::headerData(int section, Qt::Orientation orientation, 
     default:
         return {};
     }
-}
-
-QString VehicleListModel::storePending(int row) {
-    if (!unsaved_.remove(row))
-        return {};
-    const QString problem = VehicleRegistry(base_).setInService(mateAt(row), choices_.value(row));
-    if (!problem.isEmpty()) {
-        choices_.remove(row); // show what is stored
-        emit dataChanged(index(row, Choice), index(row, Choice), {Qt::CheckStateRole});
-    }
-    return problem;
 }
 
 } // namespace fleet

@@ -11,7 +11,7 @@ namespace fleet {
 
 // The fleet as the register's grid shows it, read lazily: "Choix", "Libellé véhicule", "Couleur", the
 // registration, "Type Vehicule", "Desponiple". Vehicles out are painted light yellow. "Choix" is the one cell
-// the user changes; the change is kept until storePending() (when the row is left).
+// the user changes, on any row: the change is stored at once, or refused and told through storeFailed().
 class VehicleListModel : public QSqlQueryModel {
     Q_OBJECT
 
@@ -24,9 +24,6 @@ public:
     void reload();
     // The registration of the vehicle in `row`.
     QString mateAt(int row) const;
-    // Stores the "Choix" changed on `row`, if any; returns an explanation on failure.
-    QString storePending(int row);
-    bool hasPending() const { return !unsaved_.isEmpty(); }
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -34,12 +31,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // A "Choix" change could not be stored; the cell shows what is stored.
+    void storeFailed(const QString& problem);
+
 private:
     bool flag(int row, int column) const;
 
     store::Base& base_;
-    QHash<int, bool> choices_; // row → "Choix" as ticked since the rows were read
-    QSet<int> unsaved_;        // rows whose "Choix" is not stored yet
+    QHash<int, bool> choices_; // row → "Choix" as stored since the rows were read
 };
 
 } // namespace fleet

@@ -31,7 +31,9 @@ const store::TableDescription& vehicleTable() {
         field("coul", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Couleur"), FieldKind::Text);
         field("forc", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "La puissance"), FieldKind::Whole, 2);
         field("carb", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Energie"), FieldKind::Choice);
-        d.fields.last().choices = {QStringLiteral("Essence"), QStringLiteral("Diesel")};
+        // Stored as written here; shown in the interface language.
+        d.fields.last().choices = {QLatin1String(QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Essence")),
+                                   QLatin1String(QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Diesel"))};
         field("nbr_pla", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Nbre de places"), FieldKind::Whole, 1);
         field("despo", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "disponible"), FieldKind::Flag);
         field("PHOTO", QT_TRANSLATE_NOOP("fleet::VehicleRegister", "Photo"), FieldKind::Image);

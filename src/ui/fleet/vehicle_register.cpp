@@ -31,6 +31,8 @@ VehicleRegister::VehicleRegister(store::Base& base, QWidget* parent)
 
     model_ = new VehicleListModel(base, this);
     grid()->setModel(model_);
+    connect(model_, &VehicleListModel::storeFailed, this,
+            [this](const QString& problem) { prompter().error(this, QString(), problem); });
     QHeaderView* header = grid()->view()->horizontalHeader();
     header->setSectionResizeMode(VehicleListModel::Choice, QHeaderView::Fixed);
     header->setSectionResizeMode(VehicleListModel::Available, QHeaderView::Fixed);
@@ -45,7 +47,6 @@ VehicleRegister::VehicleRegister(store::Base& base, QWidget* parent)
     look.panelAboveGrid = true;
     look.titlesTheEntry = true;
     look.keyTyped = true;
-    look.focusSavedRecord = false;
     look.questionButtons = {widgets::Prompter::Button::Yes, widgets::Prompter::Button::No};
     setUp(look, makePanel());
 }
@@ -66,7 +67,13 @@ widgets::FieldPanel* VehicleRegister::makePanel() {
         return panel->caption(QLatin1String(column));
     };
 
+    // Tight rows: the panel and at least ten rows of the grid share a 768-pixel screen.
+    const auto tight = [](QLayout* layout) {
+        layout->setSpacing(3);
+        layout->setContentsMargins(6, 4, 6, 4);
+    };
     auto* identity = new QGridLayout;
+    tight(identity);
     int row = 0;
     for (const char* column : {"mate", "n_sha", "type", "mode", "coul", "forc", "carb", "nbr_pla"}) {
         identity->addWidget(caption(column), row, 0);
@@ -83,9 +90,11 @@ widgets::FieldPanel* VehicleRegister::makePanel() {
     photoColumn->addWidget(photoButton_);
     photoColumn->addStretch();
 
+    // A period on two rows, its alert beside its start.
     const auto period = [&](const QString& title, const char* from, const char* to, const char* alert) {
         auto* box = new QGroupBox(title);
         auto* grid = new QGridLayout(box);
+        tight(grid);
         grid->addWidget(new QLabel(tr("Du")), 0, 0);
         grid->addWidget(editor(from), 0, 1);
         grid->addWidget(new QLabel(tr("à")), 1, 0);
@@ -96,12 +105,13 @@ widgets::FieldPanel* VehicleRegister::makePanel() {
         alertRow->addWidget(editor(alert));
         alertRow->addWidget(new QLabel(tr("Jour")));
         alertRow->addStretch();
-        grid->addLayout(alertRow, 2, 1);
+        grid->addLayout(alertRow, 0, 2);
         return box;
     };
     const auto plan = [&](const QString& title, const char* interval, const char* alert, const char* next) {
         auto* box = new QGroupBox(title);
         auto* grid = new QGridLayout(box);
+        tight(grid);
         grid->addWidget(caption(interval), 0, 0);
         grid->addWidget(editor(interval), 0, 1);
         auto* alertRow = new QHBoxLayout;
@@ -116,6 +126,7 @@ widgets::FieldPanel* VehicleRegister::makePanel() {
 
     auto* mileage = new QGroupBox(tr("Kilométrage"));
     auto* mileageGrid = new QGridLayout(mileage);
+    tight(mileageGrid);
     mileageGrid->addWidget(caption("c_kelo_ini"), 0, 0);
     mileageGrid->addWidget(editor("c_kelo_ini"), 0, 1);
     mileageGrid->addWidget(caption("c_kelo_act"), 1, 0);
@@ -125,17 +136,20 @@ widgets::FieldPanel* VehicleRegister::makePanel() {
                                        "none; background: transparent; }"));
 
     auto* dates = new QVBoxLayout;
+    dates->setSpacing(3);
     dates->addWidget(period(tr("Assurance Vehicule"), "DA_db_as", "da_fi_as", "alr_as"));
     dates->addWidget(period(tr("Scanair Vehicule"), "da_db_sa", "da_fi_sc", "alr_sc"));
+    dates->addWidget(mileage);
     dates->addStretch();
     auto* plans = new QVBoxLayout;
-    plans->addWidget(mileage);
+    plans->setSpacing(3);
     plans->addWidget(plan(tr("La chaine"), "c_nbr_kelo", "ale_che", "c_pro_kelo"));
     plans->addWidget(plan(tr("Vidange"), "z_nbr_kelo", "Ale_vid", "z_pro_kelo"));
     plans->addStretch();
 
     auto* group = new QGroupBox(tr("Information sur véhicule"));
     auto* detail = new QHBoxLayout(group);
+    tight(detail);
     detail->addLayout(identity, 3);
     detail->addLayout(photoColumn, 2);
     detail->addLayout(dates, 3);
@@ -233,15 +247,13 @@ void VehicleRegister::deleted() {
     prompter().information(this, QString(), tr("Nous avons enregistré avec succès"));
 }
 
-void VehicleRegister::rowLeft(int row) {
-    if (const QString problem = model_->storePending(row); !problem.isEmpty())
-        prompter().error(this, QString(), problem);
-}
-
 void VehicleRegister::choosePhoto() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Photo"), QString(),
-                                                      tr("Fichier image bmp (*.bmp)") + QStringLiteral(";;") +
-                                                          tr("Image PNG ou JPEG (*.png *.jpg *.jpeg)"));
+    // Every picture is shown at first (a phone's photos are JPEG); the bitmap filter stays on offer.
+    QString every = tr("Toutes les images (*.bmp *.png *.jpg *.jpeg)");
+    const QString filters =
+        QStringList{every, tr("Fichier image bmp (*.bmp)"), tr("Image PNG ou JPEG (*.png *.jpg *.jpeg)")}
+            .join(QStringLiteral(";;"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Photo"), QString(), filters, &every);
     if (!path.isEmpty())
         loadPhoto(path);
 }

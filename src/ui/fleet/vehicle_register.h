@@ -38,7 +38,6 @@ protected:
     QString deleteQuestion() const override;
     void saveDeclined() override;
     void deleted() override;
-    void rowLeft(int row) override;
 
 private:
     widgets::FieldPanel* makePanel();

@@ -23,6 +23,12 @@ std::unique_ptr<Translators>& installed() {
     return translators;
 }
 
+// Qt's own texts (Yes, No, OK, Cancel, the file dialog): beside ours, or where Qt keeps them.
+bool loadQtTexts(QTranslator& translator, const store::Workspace& workspace, const QString& name) {
+    return translator.load(name, workspace.root()) ||
+           translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 } // namespace
 
 QString applyInterfaceLanguage(const store::Workspace& workspace, const QString& code) {
@@ -31,22 +37,24 @@ QString applyInterfaceLanguage(const store::Workspace& workspace, const QString&
         QCoreApplication::removeTranslator(&previous->qt);
         previous.reset();
     }
+    auto translators = std::make_unique<Translators>();
     if (!language::isArabic(code)) {
+        // Our texts are French already; Qt's own (Yes, No, Cancel, the file dialog) are not.
+        if (loadQtTexts(translators->qt, workspace, QStringLiteral("qtbase_fr"))) {
+            QCoreApplication::installTranslator(&translators->qt);
+            installed() = std::move(translators);
+        }
         QApplication::setLayoutDirection(Qt::LeftToRight);
         return {};
     }
-    auto translators = std::make_unique<Translators>();
     if (!translators->ours.load(QStringLiteral("tavorin_ar"), workspace.root())) {
         QApplication::setLayoutDirection(Qt::LeftToRight);
         return QCoreApplication::translate(
                    "shell", "La traduction arabe %1 est introuvable : Tavorin reste en français.")
             .arg(QDir(workspace.root()).filePath(QStringLiteral("tavorin_ar.qm")));
     }
-    // Qt's own texts (Yes, No, OK, Cancel): beside ours, or where Qt keeps them.
-    if (!translators->qt.load(QStringLiteral("qtbase_ar"), workspace.root()))
-        (void)translators->qt.load(QStringLiteral("qtbase_ar"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    QCoreApplication::installTranslator(&translators->qt);
+    if (loadQtTexts(translators->qt, workspace, QStringLiteral("qtbase_ar")))
+        QCoreApplication::installTranslator(&translators->qt);
     QCoreApplication::installTranslator(&translators->ours);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     installed() = std::move(translators);

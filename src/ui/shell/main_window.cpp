@@ -29,7 +29,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
     : QMainWindow(parent), workspace_(workspace), base_(base) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavorin"));
-    resize(1200, 800);
+    resize(1200, 700); // shown maximised; this is its size once restored
 
     alertTimer_.setInterval(500);
     alertTimer_.setSingleShot(true);

@@ -14,10 +14,13 @@ const QString emptyMask = QStringLiteral("__/__/____");
 }
 
 DateField::DateField(QWidget* parent) : QWidget(parent) {
-    edit_ = new QLineEdit;
+    // A date reads left to right in both languages: the field is made so from the start, or its empty mask
+    // would be drawn mirrored.
+    setLayoutDirection(Qt::LeftToRight);
+    edit_ = new QLineEdit(this);
+    edit_->setLayoutDirection(Qt::LeftToRight);
     edit_->setInputMask(QStringLiteral("99/99/9999;_"));
     edit_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
-    edit_->setLayoutDirection(Qt::LeftToRight); // digits read left to right in both languages
     edit_->setMaximumWidth(110);
     setFocusProxy(edit_);
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,16 +50,21 @@ EntryScreen::EntryScreen(store::Base& base, QWidget* parent) : QWidget(parent), 
     connect(modifyButton_, &QPushButton::clicked, this, &EntryScreen::startModify);
     connect(cancelButton_, &QPushButton::clicked, this, &EntryScreen::cancel);
     connect(deleteButton_, &QToolButton::clicked, this, &EntryScreen::deleteCurrent);
-    connect(grid_, &RecordGrid::currentRowChanged, this, [this](int current, int previous) {
-        if (previous >= 0)
-            rowLeft(previous);
+    connect(grid_, &RecordGrid::currentRowChanged, this, [this](int current) {
         if (mode_ == Mode::Browsing)
             showRecord(current < 0 ? QVariant() : keyAt(current));
     });
-    // Another screen changed these rows: show it, unless an entry is open.
+    // These rows changed elsewhere (another screen, a check box of the grid): show it once the change is
+    // over, not while the view that made it is still handling its click, and unless an entry is open.
     connect(&base_, &store::Base::changed, this, [this](const QString& table) {
-        if (panel_ && mode_ == Mode::Browsing && table.compare(description().table, Qt::CaseInsensitive) == 0)
-            refresh(currentKey());
+        if (!panel_ || refreshPosted_ || table.compare(description().table, Qt::CaseInsensitive) != 0)
+            return;
+        refreshPosted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refreshPosted_ = false;
+            if (mode_ == Mode::Browsing)
+                refresh(currentKey());
+        });
     });
     // A screen opened as a window of its own closes on Escape, as a dialog would.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -84,6 +90,7 @@ void EntryScreen::setUp(const Look& look, FieldPanel* panel) {
             .arg(look.barColour));
     topBar_->addStretch();
     topBar_->addWidget(heading);
+    topBar_->setContentsMargins(8, 4, 8, 4);
     top->setLayout(topBar_);
 
     title_ = new QLabel;
@@ -94,6 +101,7 @@ void EntryScreen::setUp(const Look& look, FieldPanel* panel) {
     bar->setStyleSheet(QStringLiteral("QWidget { background: white; }"));
     modeBar_->addStretch();
     modeBar_->addWidget(title_);
+    modeBar_->setContentsMargins(8, 3, 8, 3);
     bar->setLayout(modeBar_);
 
     auto* side = new QVBoxLayout;
@@ -198,7 +206,6 @@ void EntryScreen::showRecord(const QVariant& key) {
 void EntryScreen::startNew() {
     if (mode_ != Mode::Browsing)
         return;
-    rowLeft(grid_->currentRow());
     if (!beginEntry(Entry::New))
         return;
     entryKey_ = QVariant();
@@ -215,7 +222,6 @@ void EntryScreen::startModify() {
     const QVariant key = currentKey();
     if (mode_ != Mode::Browsing || key.isNull())
         return;
-    rowLeft(grid_->currentRow());
     const std::optional<store::Record> record = loadRecord(key);
     if (!record || !beginEntry(Entry::Modify))
         return;
@@ -264,7 +270,7 @@ void EntryScreen::save() {
     }
     const QVariant saved = record.value(description().key);
     setMode(Mode::Browsing, Entry::None);
-    refresh(look_.focusSavedRecord ? saved : QVariant());
+    refresh(saved);
 }
 
 void EntryScreen::cancel() {
@@ -281,7 +287,6 @@ void EntryScreen::deleteCurrent() {
     const QVariant key = currentKey();
     if (mode_ != Mode::Browsing || key.isNull())
         return;
-    rowLeft(grid_->currentRow());
     const QList<Prompter::Button>& buttons = look_.questionButtons;
     if (prompter().question(this, QString(), deleteQuestion(), buttons) != buttons.first())
         return;
@@ -297,7 +302,6 @@ void EntryScreen::deleteCurrent() {
 // Every close (Quitter, Escape, the frame, the main window taking the screen away) comes through here. A
 // record being entered is dropped: nothing of it has been stored.
 void EntryScreen::closeEvent(QCloseEvent* event) {
-    rowLeft(grid_->currentRow());
     dropEntry();
     QWidget::closeEvent(event);
 }

@@ -99,8 +99,6 @@ protected:
     // The user declined the save question; the entry stays open.
     virtual void saveDeclined() {}
     virtual void deleted() {}
-    // The focused row is about to change or the screen to close: `row` is the one left.
-    virtual void rowLeft(int row) { Q_UNUSED(row); }
     // The record shown in the panel, while browsing or when an entry starts (empty for a new one).
     virtual void recordShown(const store::Record& record) { Q_UNUSED(record); }
     virtual void modeChanged() {}
@@ -116,7 +114,8 @@ private:
     Look look_;
     Mode mode_ = Mode::Browsing;
     Entry entry_ = Entry::None;
-    QVariant entryKey_; // the key of the record being changed, as it was
+    QVariant entryKey_;          // the key of the record being changed, as it was
+    bool refreshPosted_ = false; // a refresh for changes made elsewhere is on its way
 
     RecordGrid* grid_ = nullptr;
     FieldPanel* panel_ = nullptr;

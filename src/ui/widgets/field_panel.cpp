@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -25,6 +26,15 @@ QWidget* typingWidget(QWidget* editor) {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         return combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo;
     return editor;
+}
+
+// A text beyond its field's limit is framed in red, with the limit in its tooltip, as it is typed.
+void markWhenTooLong(QLineEdit* line, int limit) {
+    QObject::connect(line, &QLineEdit::textChanged, line, [line, limit](const QString& text) {
+        const bool tooLong = store::characterCount(text) > limit;
+        line->setStyleSheet(tooLong ? QStringLiteral("QLineEdit { border: 2px solid #c0392b; }") : QString());
+        line->setToolTip(tooLong ? FieldPanel::tr("%1 caractères au plus.").arg(limit) : QString());
+    });
 }
 
 } // namespace
@@ -68,26 +78,31 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
     switch (field.kind) {
     case store::FieldKind::Capitals:
     case store::FieldKind::Text: {
+        // Never cut what is typed or pasted: a text too long for its column is marked here, and refused with
+        // a message naming the field when it is saved.
         auto* line = new QLineEdit;
-        if (limit > 0)
-            line->setMaxLength(limit);
         if (field.kind == store::FieldKind::Capitals) {
             connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
                 const int cursor = line->cursorPosition();
-                line->setText(text.toUpper().left(line->maxLength()));
+                line->setText(text.toUpper());
                 line->setCursorPosition(qMin(cursor, int(line->text().size())));
             });
         }
+        if (limit > 0)
+            markWhenTooLong(line, limit);
         line->setReadOnly(field.computed);
         return line;
     }
     case store::FieldKind::Choice: {
+        // The choices are shown in the interface language and stored as the base knows them.
         auto* combo = new QComboBox;
         combo->setEditable(true);
-        combo->addItems(field.choices);
+        for (const QString& choice : field.choices)
+            combo->addItem(QCoreApplication::translate(description_.context, choice.toUtf8().constData()),
+                           choice);
         combo->setCurrentIndex(-1);
         if (limit > 0)
-            combo->lineEdit()->setMaxLength(limit);
+            markWhenTooLong(combo->lineEdit(), limit);
         return combo;
     }
     case store::FieldKind::Whole: {
@@ -210,9 +225,13 @@ void FieldPanel::setValue(const QString& column, const QVariant& value) {
                                                            : std::optional<double>(value.toDouble()));
     else if (auto* check = qobject_cast<QCheckBox*>(editor))
         check->setChecked(value.toBool());
-    else if (auto* combo = qobject_cast<QComboBox*>(editor))
-        combo->setCurrentText(value.toString());
-    else if (auto* image = qobject_cast<ImageField*>(editor))
+    else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const int at = combo->findData(value.toString());
+        if (at >= 0)
+            combo->setCurrentIndex(at);
+        else
+            combo->setCurrentText(value.toString());
+    } else if (auto* image = qobject_cast<ImageField*>(editor))
         image->setBytes(value.toByteArray());
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setText(value.toString());
@@ -231,8 +250,11 @@ QVariant FieldPanel::value(const QString& column) const {
         return money->value() ? QVariant(*money->value()) : QVariant();
     if (auto* check = qobject_cast<QCheckBox*>(editor))
         return check->isChecked();
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-        return combo->currentText();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // A choice shown translated is stored as the base knows it; anything else as typed.
+        const int at = combo->findText(combo->currentText());
+        return at >= 0 ? combo->itemData(at).toString() : combo->currentText();
+    }
     if (auto* image = qobject_cast<ImageField*>(editor))
         return image->bytes();
     if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -281,8 +303,33 @@ void FieldPanel::setEditable(const QString& column, bool editable) {
         editor->setEnabled(editable);
 }
 
+namespace {
+
+// A photo keeps its colours while the panel is only being browsed (disabled): a disabled QLabel greys it.
+class Picture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QPixmap shown = pixmap();
+        if (shown.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QSizeF size = shown.deviceIndependentSize();
+        const QRectF area = contentsRect();
+        painter.drawPixmap(
+            QPointF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2), shown);
+    }
+};
+
+} // namespace
+
 ImageField::ImageField(QWidget* parent) : QWidget(parent) {
-    picture_ = new QLabel;
+    picture_ = new Picture;
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setFixedSize(220, 150);
     picture_->setAlignment(Qt::AlignCenter);

@@ -74,7 +74,7 @@ private:
     QWidget* body_ = nullptr;
 };
 
-// A picture kept as its bytes, shown fitted in a frame; empty shows "Pas de photo".
+// A picture kept as its bytes, shown fitted in a frame and in full colour; empty shows "Pas de photo".
 class ImageField : public QWidget {
     Q_OBJECT
 

@@ -40,9 +40,27 @@ RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
         {QStyle::SP_MediaSkipForward, 1, QT_TR_NOOP("Suivant"), "nextRecord"},
         {QStyle::SP_MediaSeekForward, 10, QT_TR_NOOP("Page suivante"), "nextPage"},
     };
+    // The arrows point the way the rows are read: mirrored right to left.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto mirror = [mirrored](QStyle::StandardPixmap icon) {
+        if (!mirrored)
+            return icon;
+        switch (icon) {
+        case QStyle::SP_MediaSeekBackward:
+            return QStyle::SP_MediaSeekForward;
+        case QStyle::SP_MediaSeekForward:
+            return QStyle::SP_MediaSeekBackward;
+        case QStyle::SP_MediaSkipBackward:
+            return QStyle::SP_MediaSkipForward;
+        case QStyle::SP_MediaSkipForward:
+            return QStyle::SP_MediaSkipBackward;
+        default:
+            return icon;
+        }
+    };
     for (const auto& b : buttons) {
         auto* button = new QToolButton;
-        button->setIcon(style()->standardIcon(b.icon));
+        button->setIcon(style()->standardIcon(mirror(b.icon)));
         button->setToolTip(tr(b.hint));
         button->setObjectName(QLatin1String(b.name));
         const int rows = b.rows;
@@ -70,6 +88,16 @@ RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
 void RecordGrid::setModel(QAbstractItemModel* model) {
     view_->setModel(model);
     layOutFilterRow();
+    // Columns as wide as their heads and what they show (the columns a screen sized itself excepted).
+    const auto fit = [this] {
+        QHeaderView* header = view_->horizontalHeader();
+        for (int column = 0; column + 1 < header->count(); ++column) {
+            if (header->sectionResizeMode(column) == QHeaderView::Interactive)
+                view_->resizeColumnToContents(column);
+        }
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, fit);
+    fit();
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 emit currentRowChanged(current.isValid() ? current.row() : -1,

@@ -1,0 +1,127 @@
+// Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
+#include "customers/clients.h"
+#include "customers/contract_list_dialog.h"
+#include "customers/customer_file_screen.h"
+#include "fleet/vehicle_register.h"
+#include "shell/interface_language.h"
+#include "shell/language_dialog.h"
+#include "shell/main_window.h"
+#include "store/catalogue_dialog.h"
+#include "support/screen_probe.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_workspace.h"
+#include "widgets/record_grid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a maximised window has on a 1366 × 768 screen, once the window manager's title bar is drawn.
+const QSize screen(1366, 768 - 32);
+
+} // namespace
+
+class TestWindowSizes : public QObject {
+    Q_OBJECT
+
+    testing::TempWorkspace* folder_ = nullptr;
+    store::Base* base_ = nullptr;
+    testing::ScriptedPrompter* prompter_ = nullptr;
+
+    using Make = std::function<QWidget*()>;
+
+private slots:
+    void init() {
+        prompter_ = new testing::ScriptedPrompter;
+        folder_ = new testing::TempWorkspace;
+        folder_->installTranslations();
+        base_ = new store::Base;
+        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        for (int i = 1; i <= 30; ++i)
+            testing::execute(*base_,
+                             QString("INSERT INTO client (cod_cli, nom) VALUES ('P\\%1', 'CLIENT %2')")
+                                 .arg(i, 4, 10, QChar('0'))
+                                 .arg(i));
+    }
+
+    void cleanup() {
+        shell::applyInterfaceLanguage(folder_->workspace(), "FR");
+        delete base_;
+        delete folder_;
+        delete prompter_;
+    }
+
+    void windowsFitTheScreen_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const char* language : {"FR", "AR"}) {
+            for (const char* window :
+                 {"vehicles", "clients", "companies", "contract list", "catalogue", "language", "main"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
+        }
+    }
+
+    void windowsFitTheScreen() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        shell::applyInterfaceLanguage(folder_->workspace(), language);
+        customers::Clients clients(*base_);
+        const QMap<QString, Make> makers{
+            {"vehicles",
+             [&] {
+                 return new fleet::VehicleRegister(*base_);
+             }},
+            {"clients",
+             [&] {
+                 return new customers::CustomerFileScreen(folder_->workspace(), *base_, language,
+                                                          customers::CustomerFileScreen::Kind::Clients);
+             }},
+            {"companies",
+             [&] {
+                 return new customers::CustomerFileScreen(folder_->workspace(), *base_, language,
+                                                          customers::CustomerFileScreen::Kind::Companies);
+             }},
+            {"contract list",
+             [&] {
+                 return new customers::ContractListDialog(folder_->workspace(), clients, "P\\0001", language);
+             }},
+            {"catalogue",
+             [&] {
+                 return new store::CatalogueDialog(folder_->workspace(), *base_, false);
+             }},
+            {"language",
+             [&] {
+                 return new shell::LanguageDialog(folder_->workspace().languageFile());
+             }},
+            {"main",
+             [&] {
+                 return new shell::MainWindow(folder_->workspace(), *base_);
+             }},
+        };
+        std::unique_ptr<QWidget> shown(makers.value(window)());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QSize hint = shown->minimumSizeHint();
+        QVERIFY2(hint.width() <= screen.width() && hint.height() <= screen.height(),
+                 qPrintable(QString("smallest %1 × %2").arg(hint.width()).arg(hint.height())));
+        QVERIFY2(shown->width() <= screen.width() && shown->height() <= screen.height(),
+                 qPrintable(QString("opens at %1 × %2").arg(shown->width()).arg(shown->height())));
+
+        // Maximised, a grid shows ten rows at least.
+        shown->resize(screen);
+        QCoreApplication::processEvents();
+        for (widgets::RecordGrid* grid : shown->findChildren<widgets::RecordGrid*>()) {
+            const int rows =
+                grid->view()->viewport()->height() / grid->view()->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= 10, qPrintable(QString("%1 rows").arg(rows)));
+        }
+    }
+};
+
+QTEST_MAIN(TestWindowSizes)
+#include "test_window_sizes.moc"
