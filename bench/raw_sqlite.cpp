@@ -1,5 +1,7 @@
 #include "raw_sqlite.h"
 
+#include "store/folding.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -215,6 +217,9 @@ QString Connection::open(const QString& path, bool writable) {
         return problem;
     }
     sqlite3_busy_timeout(db_, 5000);
+    // The program's searches call fold(): the raw side gets the same function, so it runs the same
+    // statements.
+    store::addSearchFunctions(db_);
     for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL"}) {
         if (sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
             const QString problem = errorOf(db_);

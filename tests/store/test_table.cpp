@@ -101,6 +101,44 @@ private slots:
             QCOMPARE(kept.toString(), stored.toString());
     }
 
+    void searchFoldsSpellings_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("alef without its hamza") << "أمينة"
+                                                << "امينة" << true;
+        QTest::newRow("teh marbuta typed as heh") << "أمينة"
+                                                  << "امينه" << true;
+        QTest::newRow("alef below and madda") << "إيمان آمال"
+                                              << "ايمان امال" << true;
+        QTest::newRow("alef maksura as yeh") << "مصطفى"
+                                             << "مصطفي" << true;
+        QTest::newRow("short vowels and tatweel ignored") << "عَلِيّ بـن"
+                                                          << "علي بن" << true;
+        QTest::newRow("another name") << "أمينة"
+                                      << "امين بن" << false;
+        QTest::newRow("Latin case and accents") << "ÉLISE"
+                                                << "elise" << true;
+        QTest::newRow("accent typed, none stored") << "HELENE"
+                                                   << "hélène" << true;
+        QTest::newRow("percent is a character") << "100 AUTO"
+                                                << "100%" << false;
+        QTest::newRow("underscore is a character") << "AXB"
+                                                   << "a_b" << false;
+        QTest::newRow("backslash of the numbers") << "P\\0001"
+                                                  << "p\\00" << true;
+    }
+
+    // What is typed in a search row finds a name however it is spelled.
+    void searchFoldsSpellings() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        store::Table table(*base_, description_);
+        QVERIFY(table.add({{"mate", "A-1"}, {"mode", stored}}).isEmpty());
+        QCOMPARE(table.count(table.filter({{"mode", typed}})), found ? 1 : 0);
+    }
+
     void recordsComeBackTypedAndChangeByKey() {
         store::Table table(*base_, description_);
         const QByteArray photo("\x89PNG...", 7);

@@ -1,5 +1,6 @@
 #include "store/table.h"
 
+#include "store/folding.h"
 #include "store/formats.h"
 #include "store/schema.h"
 
@@ -22,36 +23,15 @@ QVariant nullOf(QMetaType::Type type) {
     return QVariant(QMetaType(type));
 }
 
-// The typed text as a LIKE pattern that finds it anywhere, its wildcards (and the escape itself, which the
-// customer numbers contain) taken literally.
-QString containsPattern(const QString& typed) {
-    QString pattern = QStringLiteral("%");
-    for (const QChar c : typed) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    return pattern + QLatin1Char('%');
-}
-
-// "`shown` contains `typed`", whatever the case. SQLite's LIKE folds ASCII letters only, so the text is also
-// tried in capitals and in small letters: that finds "é" in what the files store as "É".
+// "`shown` contains `typed`", both folded as searches compare text: whatever the case, the accents, the
+// Arabic short vowels and hamza forms. A plain substring, so what is typed is never a pattern.
 QString containsCondition(const SearchColumn& column, const QString& typed, QVariantList& values) {
     QString text = typed;
     if (column.amount)
         text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
-    QStringList variants{text};
-    for (const QString& variant : {text.toUpper(), text.toLower()}) {
-        if (!variants.contains(variant))
-            variants << variant;
-    }
     const QString shown = column.shown.isEmpty() ? column.column : column.shown;
-    QStringList alternatives;
-    for (const QString& variant : std::as_const(variants)) {
-        alternatives << shown + QStringLiteral(" LIKE ? ESCAPE '\\'");
-        values << containsPattern(variant);
-    }
-    return QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+    values << foldForSearch(text);
+    return QStringLiteral("instr(fold(%1), ?) > 0").arg(shown);
 }
 
 QDate dateFrom(const QVariant& value, bool* unreadable) {
@@ -244,6 +224,7 @@ QString Table::failure(const QSqlQuery& query) {
 }
 
 QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable) {
+    ensureSearchFunctions(base.database());
     QSqlQuery query(base.database());
     query.setForwardOnly(!scrollable);
     if (query.prepare(sql)) {
