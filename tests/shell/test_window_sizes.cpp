@@ -3,6 +3,8 @@
 #include "customers/contract_list_dialog.h"
 #include "customers/customer_file_screen.h"
 #include "fleet/vehicle_register.h"
+#include "reports/preview_dialog.h"
+#include "shell/blank_forms.h"
 #include "shell/interface_language.h"
 #include "shell/language_dialog.h"
 #include "shell/main_window.h"
@@ -13,6 +15,7 @@
 #include "widgets/record_grid.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
@@ -40,6 +43,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         folder_->installTranslations();
+        folder_->installTemplates();
         base_ = new store::Base;
         QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
         for (int i = 1; i <= 30; ++i)
@@ -60,8 +64,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window :
-                 {"vehicles", "clients", "companies", "contract list", "catalogue", "language", "main"})
+            for (const char* window : {"vehicles", "clients", "companies", "contract list", "catalogue",
+                                       "language", "preview", "main"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -102,6 +106,16 @@ private slots:
              [&] {
                  return new shell::MainWindow(folder_->workspace(), *base_);
              }},
+            {"preview",
+             [&]() -> QWidget* {
+                 reports::Prepared prepared =
+                     reports::Engine(folder_->workspace(), language)
+                         .prepare(*shell::blankContractForm(shell::Screen::BlankClientFormWithDriver,
+                                                            base_->database()));
+                 if (!prepared.document)
+                     qFatal("%s", qPrintable(prepared.problem));
+                 return new reports::PreviewDialog(std::move(prepared.document), "Contrat");
+             }},
         };
         std::unique_ptr<QWidget> shown(makers.value(window)());
         shown->show();
@@ -109,7 +123,10 @@ private slots:
         const QSize hint = shown->minimumSizeHint();
         QVERIFY2(hint.width() <= screen.width() && hint.height() <= screen.height(),
                  qPrintable(QString("smallest %1 × %2").arg(hint.width()).arg(hint.height())));
-        QVERIFY2(shown->width() <= screen.width() && shown->height() <= screen.height(),
+        // A preview takes the height of the screen it opens on (here the test's screen), whole pages in
+        // sight.
+        const QSize room = window == "preview" ? shown->screen()->availableGeometry().size() : screen;
+        QVERIFY2(shown->width() <= room.width() && shown->height() <= room.height(),
                  qPrintable(QString("opens at %1 × %2").arg(shown->width()).arg(shown->height())));
 
         // Maximised, a grid shows ten rows at least.

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -20,9 +22,14 @@ PreviewDialog::PreviewDialog(std::unique_ptr<Document> document, const QString& 
     setObjectName(QStringLiteral("reportPreview"));
     setWindowTitle(title);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(900, 1000);
+    // A page's proportions, as tall as the screen allows (a 768-pixel screen included), the whole page in
+    // sight.
+    const QRect room = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int height = qMin(1000, room.height() - 40);
+    resize(qMin(900, qMax(600, height * 9 / 10)), height);
 
     preview_ = new QPrintPreviewWidget(this);
+    preview_->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { document_->paint(*printer); });
 
