@@ -188,7 +188,10 @@ private slots:
         CustomerFileScreen screen(folder_->workspace(), *base_, "FR", Kind::Companies);
         screen.show();
         customers::ContractListDialog list(folder_->workspace(), screen.file(), "S\\0001", "FR", &screen);
-        QCOMPARE(list.grid()->footer(), QString(" 02    57,000.50"));
+        QCOMPARE(list.windowTitle(), QString("Liste contrat  d'entreprise"));
+        const QString whose = list.findChild<QWidget*>("customer")->property("text").toString();
+        QVERIFY2(whose.contains("S\\0001") && whose.contains("SONATRACH"), qPrintable(whose));
+        QCOMPARE(list.grid()->footer(), QString("Nombre : 02    Total : 57,000.50 DA"));
         auto* model = static_cast<store::ColumnsModel*>(list.grid()->view()->model());
         QCOMPARE(model->data(model->index(0, 0)).toString(), QString("12,000.50"));
         QCOMPARE(model->data(model->index(0, 1)).toString(), QString("03/11/2026"));
@@ -202,7 +205,7 @@ private slots:
         prompter_->answer(Button::Ok);
         list.deleteSelected();
         QCOMPARE(prompter_->lastText(), QString(" Vooulez vous supprimer contrat"));
-        QCOMPARE(list.grid()->footer(), QString(" 01    12,000.50"));
+        QCOMPARE(list.grid()->footer(), QString("Nombre : 01    Total : 12,000.50 DA"));
         QCOMPARE(value("SELECT despo FROM vehicule WHERE mate = 'AB-123'").toInt(), 1);
     }
 

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -24,6 +26,26 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Where, across `window`, a label's text is drawn: its first and last columns with ink.
+std::pair<int, int> inkColumns(QLabel* label, QWidget* window) {
+    const QImage image = label->grab().toImage();
+    const int paper = qGray(image.pixel(0, 0));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAbs(qGray(image.pixel(x, y)) - paper) > 80) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    const int left = label->mapTo(window, QPoint(0, 0)).x();
+    return {left + first, left + last};
 }
 
 } // namespace
@@ -95,16 +117,23 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("shownName"); // the language named beside the box
+        QTest::addColumn<QString>("typedName");
         QTest::newRow("FR to AR") << QByteArray("FR\n") << "FR"
-                                  << "AR" << QByteArray("AR\n");
+                                  << "AR" << QByteArray("AR\n") << "Français"
+                                  << "العربية";
         QTest::newRow("unchanged") << QByteArray("AR\r\nsomething else\r\n") << "AR"
-                                   << "AR" << QByteArray("AR\n");
+                                   << "AR" << QByteArray("AR\n") << "العربية"
+                                   << "العربية";
         QTest::newRow("typed text kept as it is") << QByteArray("FR\n") << "FR"
-                                                  << "fr " << QByteArray("fr \n");
+                                                  << "fr " << QByteArray("fr \n") << "Français"
+                                                  << "";
         QTest::newRow("empty file") << QByteArray() << ""
-                                    << "FR" << QByteArray("FR\n");
+                                    << "FR" << QByteArray("FR\n") << ""
+                                    << "Français";
         QTest::newRow("missing file") << QByteArray("<none>") << ""
-                                      << "AR" << QByteArray("AR\n");
+                                      << "AR" << QByteArray("AR\n") << ""
+                                      << "العربية";
     }
 
     void choiceScreenShowsTheFileAndRewritesIt() {
@@ -112,6 +141,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, typed);
         QFETCH(QByteArray, after);
+        QFETCH(QString, shownName);
+        QFETCH(QString, typedName);
         testing::TempWorkspace folder;
         const QString path = folder.workspace().languageFile();
         QFile::remove(path);
@@ -119,10 +150,13 @@ private slots:
             writeFile(path, before);
         testing::ScriptedPrompter prompter;
         shell::LanguageDialog dialog(path);
+        const auto* name = dialog.findChild<QLabel*>("languageName");
         QCOMPARE(dialog.choice()->currentText(), shown);
+        QCOMPARE(name->text(), shownName);
         QCOMPARE(prompter.messages().size(), 0);
 
         dialog.choice()->setCurrentText(typed);
+        QCOMPARE(name->text(), typedName);
         QSignalSpy ending(&dialog, &shell::LanguageDialog::programMustEnd);
         dialog.findChild<QPushButton*>("validateLanguage")->click();
         QCOMPARE(contentsOf(path), after);
@@ -130,6 +164,59 @@ private slots:
         QCOMPARE(prompter.messages().at(0).title, QString("Message"));
         QCOMPARE(prompter.messages().at(0).text, QString("Redémarré le programme Tavorin "));
         QCOMPARE(ending.size(), 1);
+    }
+
+    // The list offers each code with its language; picking one writes the code alone.
+    void pickingFromTheListWritesTheCode() {
+        testing::TempWorkspace folder;
+        const QString path = folder.workspace().languageFile();
+        writeFile(path, "FR\n");
+        testing::ScriptedPrompter prompter;
+        shell::LanguageDialog dialog(path);
+        QCOMPARE(dialog.choice()->count(), 2);
+        dialog.choice()->setCurrentIndex(1);
+        QCOMPARE(dialog.choice()->currentText(), QString("AR"));
+        QCOMPARE(dialog.findChild<QLabel*>("languageName")->text(), QString("العربية"));
+        dialog.findChild<QPushButton*>("validateLanguage")->click();
+        QCOMPARE(contentsOf(path), QByteArray("AR\n"));
+    }
+
+    void statusBarKeepsEachValueBesideItsLabel_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("FR") << "FR";
+        QTest::newRow("AR") << "AR";
+    }
+
+    // "Version " then the version, "Dossier Travail" then the base: read in the interface's direction, each
+    // value comes right after its own label.
+    void statusBarKeepsEachValueBesideItsLabel() {
+        QFETCH(QString, language);
+        testing::TempWorkspace folder;
+        folder.installTranslations();
+        QCOMPARE(shell::applyInterfaceLanguage(folder.workspace(), language), QString());
+        store::Base base;
+        shell::MainWindow window(folder.workspace(), base);
+        window.resize(1366, 736);
+        window.show();
+        QCOMPARE(base.open(folder.addBase("Oran")), QString());
+        QCOMPARE(window.statusText(3), QString("Oran.tvb"));
+        QCoreApplication::processEvents();
+        const bool rightToLeft = language == "AR";
+        QCOMPARE(window.isRightToLeft(), rightToLeft);
+
+        int previous = rightToLeft ? window.width() : 0; // where the last pair ended
+        for (int label : {0, 2}) {
+            const auto name =
+                inkColumns(window.findChild<QLabel*>(QString("statusPanel%1").arg(label)), &window);
+            const auto value =
+                inkColumns(window.findChild<QLabel*>(QString("statusPanel%1").arg(label + 1)), &window);
+            const int gap = rightToLeft ? name.first - value.second : value.first - name.second;
+            QVERIFY2(gap > 0 && gap <= 16,
+                     qPrintable(QString("panel %1: %2 pixels to its value").arg(label).arg(gap)));
+            // The pairs follow each other in reading order too.
+            QVERIFY(rightToLeft ? name.second < previous : name.first > previous);
+            previous = rightToLeft ? value.first : value.second;
+        }
     }
 
     void quitWritesNothingAndGivesTheDashboardBack() {

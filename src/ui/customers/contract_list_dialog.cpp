@@ -21,6 +21,15 @@ using Button = widgets::Prompter::Button;
 
 namespace customers {
 
+namespace {
+
+// A name or number written in the other script keeps its own order inside the sentence.
+QString isolated(const QString& value) {
+    return QChar(0x2068) + value + QChar(0x2069);
+}
+
+} // namespace
+
 ContractListDialog::ContractListDialog(const store::Workspace& workspace, CustomerFile& file,
                                        const QString& number, const QString& languageCode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), workspace_(workspace), file_(file),
@@ -42,9 +51,13 @@ ContractListDialog::ContractListDialog(const store::Workspace& workspace, Custom
     columns.append({QStringLiteral("cod_cont"), tr("N° contrat")});
     model_ = new store::ColumnsModel(columns, this);
 
-    // Borderless: the caption and "Quitter" are drawn inside.
+    // Borderless: the caption and "Quitter" are drawn inside, with whose contracts these are.
     auto* heading = new QLabel(title);
     heading->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 13pt; font-weight: bold; }"));
+    customer_ = new QLabel;
+    customer_->setObjectName(QStringLiteral("customer"));
+    customer_->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 10pt; }"));
+    showCustomer();
     auto* quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Quitter"));
     quit->setObjectName(QStringLiteral("quit"));
     quit->setAutoDefault(false);
@@ -52,10 +65,14 @@ ContractListDialog::ContractListDialog(const store::Workspace& workspace, Custom
     top->setAutoFillBackground(true);
     top->setStyleSheet(
         QStringLiteral("QWidget { background: #1f4e79; } QPushButton { background: palette(button); }"));
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addWidget(heading, 0, Qt::AlignTrailing);
+    titles->addWidget(customer_, 0, Qt::AlignTrailing);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->addWidget(quit);
     topLayout->addStretch();
-    topLayout->addWidget(heading);
+    topLayout->addLayout(titles);
 
     auto* remove = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), tr("Supprimer contrat"));
     remove->setObjectName(QStringLiteral("deleteContract"));
@@ -107,10 +124,23 @@ bool ContractListDialog::isCompany() const {
     return dynamic_cast<Companies*>(&file_) != nullptr;
 }
 
+void ContractListDialog::showCustomer() {
+    const std::optional<Record> record = file_.load(number_);
+    QString name;
+    if (record)
+        name = isCompany() ? record->value(QStringLiteral("nom_soc")).toString()
+                           : QStringList{record->value(QStringLiteral("nom")).toString(),
+                                         record->value(QStringLiteral("prenom")).toString()}
+                                 .join(QLatin1Char(' '))
+                                 .trimmed();
+    customer_->setText((isCompany() ? tr("Entreprise N° %1 : %2") : tr("Client N° %1 : %2"))
+                           .arg(isolated(number_), isolated(name)));
+}
+
 void ContractListDialog::refresh() {
     model_->setQuery(file_.contractsQuery(number_, filter_));
     const ContractTotals totals = file_.contractTotals(number_, filter_);
-    grid_->setFooter(QStringLiteral(" %1    %2")
+    grid_->setFooter(tr("Nombre : %1    Total : %2 DA")
                          .arg(totals.count, 2, 10, QLatin1Char('0'))
                          .arg(store::formats::money(totals.rental)));
     grid_->setCurrentRow(0);

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace store {
 class ColumnsModel;
 }
@@ -30,6 +32,7 @@ public slots:
 
 private:
     void refresh();
+    void showCustomer();
     bool isCompany() const;
 
     const store::Workspace& workspace_;
@@ -39,6 +42,7 @@ private:
     Filter filter_;
     store::ColumnsModel* model_ = nullptr;
     widgets::RecordGrid* grid_ = nullptr;
+    QLabel* customer_ = nullptr; // number and name of the client or company
 };
 
 // The notice shown instead of a new contract while the client still holds a vehicle.

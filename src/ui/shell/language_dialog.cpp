@@ -7,10 +7,42 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace shell {
+
+namespace {
+
+// Each language is named in itself, as its readers look for it, whatever the language of the interface.
+QString nameOf(const QString& code) {
+    QString name;
+    if (code == language::french)
+        name = QLocale(QLocale::French).nativeLanguageName();
+    else if (code == language::arabic)
+        name = QLocale(QLocale::Arabic).nativeLanguageName();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+// The drop-down list shows each code with the language it stands for; the combo box's own text, written to
+// the language file, stays the code.
+class CodeAndName : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (const QString name = nameOf(option->text); !name.isEmpty())
+            option->text += QStringLiteral("   ") + name;
+    }
+};
+
+} // namespace
 
 LanguageDialog::LanguageDialog(const QString& languageFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), languageFile_(languageFile) {
@@ -26,9 +58,17 @@ LanguageDialog::LanguageDialog(const QString& languageFile, QWidget* parent)
     choice_->setObjectName(QStringLiteral("languageCombo"));
     choice_->setEditable(true);
     choice_->addItems({language::french, language::arabic});
+    choice_->setItemDelegate(new CodeAndName(choice_));
+    label->setBuddy(choice_);
+    // Beside the box, the language its text stands for (nothing for a code the program does not know).
+    auto* name = new QLabel;
+    name->setObjectName(QStringLiteral("languageName"));
+    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(nameOf(language::french)) + 8);
+    connect(choice_, &QComboBox::currentTextChanged, name,
+            [name](const QString& code) { name->setText(nameOf(code)); });
     // What the file holds, even an odd line; nothing when it is missing or empty.
     choice_->setCurrentText(language::read(languageFile_).line);
-    label->setBuddy(choice_);
+    name->setText(nameOf(choice_->currentText()));
 
     auto* validateButton = new QPushButton(tr("Valider"));
     validateButton->setObjectName(QStringLiteral("validateLanguage"));
@@ -41,6 +81,7 @@ LanguageDialog::LanguageDialog(const QString& languageFile, QWidget* parent)
     auto* form = new QHBoxLayout;
     form->addWidget(label);
     form->addWidget(choice_, 1);
+    form->addWidget(name);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(validateButton);

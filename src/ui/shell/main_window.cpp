@@ -212,13 +212,26 @@ QHBoxLayout* MainWindow::buildBottomBar() {
     statusBar_ = new QStatusBar;
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setSizeGripEnabled(false);
+    // Each label and its value share one widget, so that right to left they change sides together and the
+    // value stays beside its own label. Label and value take the width their text needs (a label aligns by
+    // its text's own direction, so wider boxes would leave a gap inside the pair); the pair keeps the room
+    // of both panels, its spare room on the far side.
     const int widths[] = {50, 120, 100, 150};
-    for (int i = 0; i < 4; ++i) {
-        auto* panel = new QLabel;
-        panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setMinimumWidth(widths[i]);
-        statusBar_->addWidget(panel);
-        panels_.append(panel);
+    for (int pair = 0; pair < 2; ++pair) {
+        auto* both = new QWidget;
+        auto* row = new QHBoxLayout(both);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        for (int i = 2 * pair; i < 2 * pair + 2; ++i) {
+            auto* panel = new QLabel;
+            panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+            row->addWidget(panel);
+            panels_.append(panel);
+        }
+        row->addStretch(1);
+        both->setMinimumWidth(widths[2 * pair] + widths[2 * pair + 1] + row->spacing());
+        both->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // the stretch stays inside
+        statusBar_->addWidget(both);
     }
     panels_.at(0)->setText(tr("Version "));
     panels_.at(1)->setText(QStringLiteral(TAVORIN_VERSION));
