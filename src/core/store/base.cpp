@@ -438,11 +438,11 @@ QString Base::recover(const QString& path, const std::function<QString()>& while
           query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next()))
         error = query.lastError();
     if (error.isValid()) {
+        const QString name = QFileInfo(path).fileName();
         if (hasJournal(path))
-            return Tr::
-                tr("La base %1 a été interrompue pendant une écriture et n'a pas pu être remise en état : "
-                   "%2")
-                    .arg(QFileInfo(path).fileName(), explain(error));
+            return Tr::tr("La base %1 a été interrompue pendant une écriture et n'a pas pu être remise en "
+                          "état : %2")
+                .arg(name, explain(error));
         // Nothing to undo: a file SQLite cannot read is refused when it is opened, it may be copied as it is.
         explain(error); // for the log
         query.finish();
