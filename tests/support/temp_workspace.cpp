@@ -30,8 +30,9 @@ void TempWorkspace::installTranslations() const {
 }
 
 void TempWorkspace::installTemplates() const {
+    // From the sources, not from the build's working folder, which keeps what was laid out first.
     for (const QString& folder : {QStringLiteral("etat_fr"), QStringLiteral("etat_Ar")}) {
-        const QDir source(QStringLiteral(TAVORIN_BUILD_WORKDIR "/") + folder);
+        const QDir source(QStringLiteral(TAVORIN_SOURCE_RESOURCES "/") + folder);
         QDir().mkpath(root() + '/' + folder);
         for (const QString& name : source.entryList({QStringLiteral("*.html")}, QDir::Files))
             QFile::copy(source.filePath(name), root() + '/' + folder + '/' + name);

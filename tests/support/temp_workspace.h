@@ -16,7 +16,8 @@ public:
     QString root() const { return dir_.path(); }
     // A new base data/<name>.tvb copied from the template; returns its path.
     QString addBase(const QString& name) const;
-    // Copies what the build laid out: the compiled translations, the report templates of both languages.
+    // Copies the compiled translations the build laid out, and the report templates of both languages as the
+    // sources hold them.
     void installTranslations() const;
     void installTemplates() const;
     // Writes `bytes` to data/<fileName>; returns its path.

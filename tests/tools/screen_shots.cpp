@@ -2,6 +2,8 @@
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
 #include "customers/customer_file_screen.h"
 #include "fleet/vehicle_register.h"
+#include "reports/preview_dialog.h"
+#include "shell/blank_forms.h"
 #include "shell/interface_language.h"
 #include "store/base.h"
 #include "store/formats.h"
@@ -11,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QTranslator>
 
@@ -36,11 +39,12 @@ void fill(store::Base& base) {
                "('P\\0002', 'بن علي', 'أمين', '0661 22 33 44', '5 نهج الصومام، وهران', NULL), "
                "('P\\0003', 'HADJ', 'KARIM', '0770 98 76 54', NULL, NULL)");
     query.exec("INSERT INTO Societe (cod_soc, nom_soc, TEL, adr_soc) VALUES "
-               "('S\\0001', 'SONATRACH', '041 33 22 11', 'ORAN'), ('S\\0002', 'شركة النور', '021 45 67 89', 'الجزائر')");
+               "('S\\0001', 'SONATRACH', '041 33 22 11', 'ORAN'), ('S\\0002', 'شركة النور', '021 45 67 89', "
+               "'الجزائر')");
 }
 
 void shoot(QWidget* screen, const QString& path) {
-    screen->resize(1366, 740);
+    screen->resize(1366, 736);
     screen->show();
     QApplication::processEvents();
     screen->grab().save(path);
@@ -66,6 +70,26 @@ int main(int argc, char** argv) {
         {
             fleet::VehicleRegister screen(base);
             shoot(&screen, out + "/vehicles_" + suffix + ".png");
+            screen.startNew();
+            shoot(&screen, out + "/vehicles_new_" + suffix + ".png");
+        }
+        {
+            reports::Prepared prepared = reports::Engine(folder.workspace(), code)
+                                             .prepare(*shell::blankContractForm(
+                                                 shell::Screen::BlankClientFormWithDriver, base.database()));
+            if (prepared.document) {
+                reports::PreviewDialog preview(std::move(prepared.document), QStringLiteral("Contrat"));
+                shoot(&preview, out + "/preview_" + suffix + ".png");
+            }
+        }
+        {
+            QMessageBox box(
+                QMessageBox::Question, QStringLiteral("Tavorin"),
+                QCoreApplication::translate("fleet::VehicleRegister", "Voules vous enregsitre des données"),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.show();
+            QApplication::processEvents();
+            box.grab().save(out + "/question_" + suffix + ".png");
         }
         {
             customers::CustomerFileScreen screen(folder.workspace(), base, code,

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -490,26 +491,47 @@ int Document::paint(QPagedPaintDevice& device) const {
     copy->setPageSize(pageSize);
     const int pages = qMax(1, copy->pageCount());
 
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            device.newPage();
-        painter.save();
-        painter.translate(0, -page * pageSize.height());
+    const auto drawPage = [&](QPainter& on, int page) {
+        on.save();
+        on.translate(0, -page * pageSize.height());
         const QRectF visible(0, page * pageSize.height(), pageSize.width(), pageSize.height());
-        painter.setClipRect(visible);
+        on.setClipRect(visible);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = visible;
         context.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(&painter, context);
-        painter.restore();
+        copy->documentLayout()->draw(&on, context);
+        on.restore();
         if (page_.pageNumbers) {
-            painter.save();
-            painter.setFont(QFont(copy->defaultFont().family(), 8));
+            on.save();
+            on.setFont(QFont(copy->defaultFont().family(), 8));
             const QRectF strip(0, pageSize.height(), pageSize.width(), footer);
-            painter.drawText(strip, Qt::AlignHCenter | Qt::AlignBottom,
-                             tr("Page %1 / %2").arg(page + 1).arg(pages));
-            painter.restore();
+            on.drawText(strip, Qt::AlignHCenter | Qt::AlignBottom,
+                        tr("Page %1 / %2").arg(page + 1).arg(pages));
+            on.restore();
         }
+    };
+    // A print preview records the pages and lays each piece of text out again on its own when it replays
+    // them: right-to-left lines then lose their mirrored brackets and their punctuation's place. It is given
+    // pictures of the pages instead, drawn here as they print.
+    const bool recorded = device.paintEngine() && device.paintEngine()->type() == QPaintEngine::Picture;
+    const qreal scale = qMin<qreal>(1.0, 200.0 / qMax(1, device.logicalDpiX()));
+    const QSizeF whole(pageSize.width(), pageSize.height() + footer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        if (!recorded) {
+            drawPage(painter, page);
+            continue;
+        }
+        QImage picture((whole * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter onPicture(&picture);
+        onPicture.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                 QPainter::SmoothPixmapTransform);
+        onPicture.scale(scale, scale);
+        drawPage(onPicture, page);
+        onPicture.end();
+        painter.drawImage(QRectF(QPointF(0, 0), whole), picture);
     }
     return pages;
 }

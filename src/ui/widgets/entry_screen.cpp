@@ -25,6 +25,10 @@ EntryScreen::EntryScreen(store::Base& base, QWidget* parent) : QWidget(parent), 
     deleteButton_ = new QToolButton;
     deleteButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     deleteButton_->setToolTip(tr("Supprimer"));
+    // Hidden during an entry, it keeps its place: the grid and the panel do not move sideways.
+    QSizePolicy keepsPlace = deleteButton_->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    deleteButton_->setSizePolicy(keepsPlace);
     quitButton_->setObjectName(QStringLiteral("quit"));
     newButton_->setObjectName(QStringLiteral("new"));
     saveButton_->setObjectName(QStringLiteral("save"));
@@ -86,7 +90,8 @@ void EntryScreen::setUp(const Look& look, FieldPanel* panel) {
     auto* top = new QWidget;
     top->setAutoFillBackground(true);
     top->setStyleSheet(
-        QStringLiteral("QWidget { background: %1; } QPushButton { background: palette(button); }")
+        QStringLiteral(
+            "QWidget { background: %1; } QPushButton { background: palette(button); padding: 4px 12px; }")
             .arg(look.barColour));
     topBar_->addStretch();
     topBar_->addWidget(heading);

@@ -51,11 +51,16 @@ void MessageBoxPrompter::error(QWidget* parent, const QString& title, const QStr
 
 std::optional<QString> MessageBoxPrompter::askText(QWidget* parent, const QString& title,
                                                    const QString& label, const QString& initial) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    // Wide enough for its title and a long name: the standard one is barely wider than its buttons.
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(initial);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.resize(qMax(460, dialog.fontMetrics().horizontalAdvance(title) + 160), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 } // namespace widgets
