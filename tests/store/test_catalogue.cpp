@@ -292,6 +292,10 @@ private slots:
         folder.addBase("tlemcen");
         folder.addBase("Alger");
         folder.addBase("oran");
+        // What SQLite keeps beside a base, and a copy an interruption left half-written, are not entries.
+        for (const char* companion :
+             {"oran.tvb-journal", "oran.tvb-wal", "oran.tvb-shm", ".tavorin-0a1b2c.part"})
+            folder.addFile(companion, "x");
         store::CatalogueDialog dialog(folder.workspace(), base, true);
         QCOMPARE(listed(dialog), QStringList({"Alger.tvb", "oran.tvb", "tlemcen.tvb"}));
         QVERIFY(!button(dialog, "openBase")->isEnabled());
