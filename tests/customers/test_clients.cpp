@@ -364,7 +364,8 @@ private slots:
         QSignalSpy changed(base_, &store::Base::changed);
         const QString problem = customers->remove(gone);
         if (failing) {
-            QVERIFY2(problem.contains("disque plein"), qPrintable(problem));
+            // Told in French, whatever the base's own words were.
+            QVERIFY2(problem.startsWith("La suppression a échoué : "), qPrintable(problem));
             QCOMPARE(rows(table, key, gone), 1);
             QCOMPARE(rows(contracts, key, gone), 4);
             QCOMPARE(rows("reservation", "cod_cli", gone), 3);

@@ -192,7 +192,7 @@ private slots:
         Record v = named("AB-124");
         v.insert("coul", "Rouge");
         const QString problem = registry.save(v, "AB-123").message;
-        QVERIFY2(problem.contains("disque plein"), qPrintable(problem));
+        QVERIFY2(problem.startsWith("Le véhicule n'a pas été enregistré : "), qPrintable(problem));
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM vehicule WHERE mate = 'AB-123' AND coul IS NULL"),
                  1);
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'AB-123'"), 1);

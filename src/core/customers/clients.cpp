@@ -57,13 +57,13 @@ NumberProposal CustomerFile::proposeNumber() const {
     QSqlQuery query(base_.database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table())) || !query.next()) {
-        proposal.problem = tr("La base n'a pas pu être lue : %1").arg(query.lastError().text());
+        proposal.problem = tr("La base n'a pas pu être lue : %1").arg(store::explain(query.lastError()));
         return proposal;
     }
     const qint64 rows = query.value(0).toLongLong();
     const int limit = store::schema::textLimit(table(), keyColumn());
     if (!query.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table(), keyColumn()))) {
-        proposal.problem = tr("La base n'a pas pu être lue : %1").arg(query.lastError().text());
+        proposal.problem = tr("La base n'a pas pu être lue : %1").arg(store::explain(query.lastError()));
         return proposal;
     }
     // Each taken candidate is a row of its own, so the search ends within count() steps.
@@ -75,7 +75,7 @@ NumberProposal CustomerFile::proposeNumber() const {
         }
         query.bindValue(0, candidate);
         if (!query.exec()) {
-            proposal.problem = tr("La base n'a pas pu être lue : %1").arg(query.lastError().text());
+            proposal.problem = tr("La base n'a pas pu être lue : %1").arg(store::explain(query.lastError()));
             return proposal;
         }
         if (!query.next()) {
@@ -166,7 +166,7 @@ QString CustomerFile::freeVehicles(const QStringList& mates, store::Transaction&
     for (const QString& mate : mates) {
         QSqlQuery query = prepared(sql, {mate});
         if (query.lastError().isValid())
-            return query.lastError().text();
+            return store::explain(query.lastError());
         if (query.numRowsAffected() > 0)
             write.touches(QStringLiteral("vehicule"));
     }
@@ -178,7 +178,7 @@ QString CustomerFile::remove(const QString& number) {
     if (!write.isActive())
         return write.error();
     const auto failed = [this](const QSqlQuery& query) {
-        return tr("La suppression a échoué : %1").arg(query.lastError().text());
+        return tr("La suppression a échoué : %1").arg(store::explain(query.lastError()));
     };
 
     QSqlQuery query =
@@ -273,14 +273,15 @@ QString CustomerFile::removeContract(const QString& contractNumber) {
                                    .arg(openCondition(kind_.contractTable), kind_.contractTable),
                                {contractNumber});
     if (!query.next())
-        return query.lastError().isValid() ? tr("La suppression a échoué : %1").arg(query.lastError().text())
-                                           : tr("Ce contrat n'existe plus.");
+        return query.lastError().isValid()
+                   ? tr("La suppression a échoué : %1").arg(store::explain(query.lastError()))
+                   : tr("Ce contrat n'existe plus.");
     const QString mate = query.value(0).toString();
     const bool open = query.value(1).toInt() != 0;
     query = prepared(QStringLiteral("DELETE FROM %1 WHERE cod_cont = ?").arg(kind_.contractTable),
                      {contractNumber});
     if (query.lastError().isValid())
-        return tr("La suppression a échoué : %1").arg(query.lastError().text());
+        return tr("La suppression a échoué : %1").arg(store::explain(query.lastError()));
     if (open && !mate.isEmpty()) {
         if (const QString problem = freeVehicles({mate}, write); !problem.isEmpty())
             return tr("La suppression a échoué : %1").arg(problem);
@@ -408,7 +409,8 @@ std::optional<OpenContract> Clients::openContract(const QString& number, QString
     query.addBindValue(number);
     if (!query.exec()) {
         if (problem)
-            *problem = CustomerFile::tr("La base n'a pas pu être lue : %1").arg(query.lastError().text());
+            *problem =
+                CustomerFile::tr("La base n'a pas pu être lue : %1").arg(store::explain(query.lastError()));
         return std::nullopt;
     }
     if (!query.next())

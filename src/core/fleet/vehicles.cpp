@@ -158,7 +158,7 @@ store::Problem VehicleRegistry::save(store::Record v, const QString& originalMat
             query.addBindValue(mate);
             query.addBindValue(originalMate);
             if (!query.exec())
-                return failed(query.lastError().text());
+                return failed(store::explain(query.lastError()));
             write.touches(QLatin1String(c.table));
         }
     }

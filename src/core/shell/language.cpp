@@ -1,5 +1,7 @@
 #include "shell/language.h"
 
+#include "store/base.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,7 +23,7 @@ Reading read(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {{},
                 Tr::tr("Le fichier de langue %1 ne peut pas être lu (%2) : Tavorin démarre en français.")
-                    .arg(path, file.errorString())};
+                    .arg(path, store::explain(file))};
     const QByteArray bytes = file.readAll();
     const auto encoding = QStringConverter::encodingForData(bytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
@@ -42,10 +44,10 @@ Reading read(const QString& path) {
 QString write(const QString& path, const QString& line) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Tr::tr("Le fichier de langue %1 ne peut pas être écrit : %2").arg(path, file.errorString());
+        return Tr::tr("Le fichier de langue %1 ne peut pas être écrit : %2").arg(path, store::explain(file));
     file.write(line.toUtf8() + '\n');
     if (!file.commit())
-        return Tr::tr("Le fichier de langue %1 ne peut pas être écrit : %2").arg(path, file.errorString());
+        return Tr::tr("Le fichier de langue %1 ne peut pas être écrit : %2").arg(path, store::explain(file));
     return {};
 }
 
