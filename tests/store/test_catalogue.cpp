@@ -298,6 +298,11 @@ private slots:
             folder.addFile(companion, "x");
         store::CatalogueDialog dialog(folder.workspace(), base, true);
         QCOMPARE(listed(dialog), QStringList({"Alger.tvb", "oran.tvb", "tlemcen.tvb"}));
+        // The first base is picked at once, so that Enter opens it.
+        QCOMPARE(dialog.list()->currentItem()->text(), QString("Alger.tvb"));
+        QVERIFY(button(dialog, "openBase")->isEnabled());
+        QVERIFY(!button(dialog, "closeCatalogue")->isVisibleTo(&dialog)); // no base open: no way back
+        dialog.list()->clearSelection();
         QVERIFY(!button(dialog, "openBase")->isEnabled());
         QVERIFY(!button(dialog, "duplicateBase")->isEnabled());
         QVERIFY(dialog.select("oran.tvb"));
@@ -408,12 +413,29 @@ private slots:
         QCOMPARE(prompter.messages().size(), 0);
     }
 
+    // Reopened from the main window, the catalogue offers a way back to the open base beside "Quitter".
+    void closeGoesBackToTheOpenBase() {
+        testing::TempWorkspace folder;
+        store::Base base;
+        QCOMPARE(base.open(folder.addBase("Oran")), QString());
+        folder.addBase("Alger");
+        ScriptedPrompter prompter;
+        store::CatalogueDialog dialog(folder.workspace(), base, false);
+        QCOMPARE(dialog.list()->currentItem()->text(), QString("Oran.tvb")); // the open one is picked
+        QVERIFY(button(dialog, "closeCatalogue")->isVisibleTo(&dialog));
+        button(dialog, "closeCatalogue")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(base.isOpen());
+        QCOMPARE(prompter.messages().size(), 0);
+    }
+
     void openWithNothingSelected() {
         testing::TempWorkspace folder;
         folder.addBase("Oran");
         ScriptedPrompter prompter;
         store::Base base;
         store::CatalogueDialog dialog(folder.workspace(), base, true);
+        dialog.list()->clearSelection();
         dialog.openSelected();
         QCOMPARE(prompter.messages().size(), 1);
         QCOMPARE(prompter.messages().at(0).kind, ScriptedPrompter::Kind::Information);

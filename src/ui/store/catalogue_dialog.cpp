@@ -40,6 +40,10 @@ CatalogueDialog::CatalogueDialog(const Workspace& workspace, Base& base, bool ba
     newButton_->setObjectName(QStringLiteral("newBase"));
     duplicateButton_->setObjectName(QStringLiteral("duplicateBase"));
     quitButton_->setObjectName(QStringLiteral("quitProgram"));
+    // With a base open, the way back to it; "Quitter" ends the program.
+    auto* closeButton = new QPushButton(tr("Fermer"));
+    closeButton->setObjectName(QStringLiteral("closeCatalogue"));
+    closeButton->setVisible(base_.isOpen());
     openButton_->setDefault(true);
 
     list_ = new QListWidget;
@@ -69,6 +73,7 @@ CatalogueDialog::CatalogueDialog(const Workspace& workspace, Base& base, bool ba
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
+    bottom->addWidget(closeButton);
     bottom->addWidget(quitButton_);
 
     auto* layout = new QVBoxLayout(this);
@@ -84,6 +89,7 @@ CatalogueDialog::CatalogueDialog(const Workspace& workspace, Base& base, bool ba
     connect(newButton_, &QPushButton::clicked, this, &CatalogueDialog::createBase);
     connect(duplicateButton_, &QPushButton::clicked, this, &CatalogueDialog::duplicateSelected);
     connect(quitButton_, &QPushButton::clicked, this, &CatalogueDialog::quitProgram);
+    connect(closeButton, &QPushButton::clicked, this, &CatalogueDialog::reject);
     connect(list_, &QListWidget::itemSelectionChanged, this, &CatalogueDialog::updateButtons);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         list_->setCurrentItem(item);
@@ -119,8 +125,17 @@ void CatalogueDialog::refresh(const QString& selectName) {
             item->setToolTip(tr("Base ouverte"));
         }
     }
-    if (!selectName.isEmpty() && select(selectName))
+    if (!selectName.isEmpty() && select(selectName)) {
         list_->setFocus(); // Enter now opens what was just made
+    } else if (list_->count() > 0) {
+        // A base is always picked, so that Enter opens one: the open base, or else the first.
+        QListWidgetItem* pick = list_->item(0);
+        for (int row = 0; row < list_->count(); ++row) {
+            if (isOpenBase(list_->item(row)->data(pathRole).toString()))
+                pick = list_->item(row);
+        }
+        list_->setCurrentItem(pick);
+    }
     updateButtons();
 }
 
