@@ -225,6 +225,18 @@
         <source>Recherche</source>
         <translation>بحث</translation>
     </message>
+    <message>
+        <source>Entreprise N° %1 : %2</source>
+        <translation>المؤسسة رقم %1 : %2</translation>
+    </message>
+    <message>
+        <source>Client N° %1 : %2</source>
+        <translation>الزبون رقم %1 : %2</translation>
+    </message>
+    <message>
+        <source>Nombre : %1    Total : %2 DA</source>
+        <translation>العدد : %1    المجموع : %2 دج</translation>
+    </message>
 </context>
 <context>
     <name>customers::CustomerFile</name>
@@ -560,6 +572,18 @@ faire le vidange</source>
         <source>Choix</source>
         <translation>اختيار</translation>
     </message>
+    <message>
+        <source>Essence</source>
+        <translation>بنزين</translation>
+    </message>
+    <message>
+        <source>Diesel</source>
+        <translation>مازوت</translation>
+    </message>
+    <message>
+        <source>Toutes les images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>كل الصور (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>fleet::VehicleRegistry</name>
@@ -598,8 +622,24 @@ faire le vidange</source>
         <translation>الصفحة %1 / %2</translation>
     </message>
     <message>
-        <source>Le fichier PDF %1 n&apos;a pas pu être écrit.</source>
-        <translation>تعذّرت كتابة ملف PDF %1.</translation>
+        <source>les marges ne laissent pas de place pour le texte sur une page de %1 × %2 mm</source>
+        <translation>الهوامش لا تترك مكانًا للنص في صفحة مقاسها %1 × %2 مم</translation>
+    </message>
+    <message>
+        <source>Le fichier PDF %1 n&apos;a pas pu être écrit : %2.</source>
+        <translation>تعذّرت كتابة ملف PDF %1: %2.</translation>
+    </message>
+    <message>
+        <source>le document est vide</source>
+        <translation>المستند فارغ</translation>
+    </message>
+    <message>
+        <source>la mise en pages du document n&apos;a rien donné</source>
+        <translation>لم يُنتج تخطيط صفحات المستند شيئًا</translation>
+    </message>
+    <message>
+        <source>le fichier écrit n&apos;est pas le document</source>
+        <translation>الملف المكتوب ليس هو المستند</translation>
     </message>
 </context>
 <context>
@@ -609,12 +649,112 @@ faire le vidange</source>
         <translation>نموذج الطباعة %1 غير موجود.</translation>
     </message>
     <message>
-        <source>Le modèle d&apos;impression %1 ne peut pas être lu : %2</source>
-        <translation>تتعذّر قراءة نموذج الطباعة %1: %2</translation>
+        <source>taille supérieure à %1 Mo</source>
+        <translation>الحجم يتجاوز %1 ميغابايت</translation>
     </message>
     <message>
-        <source>Le modèle d&apos;impression %1 est incorrect : %2</source>
-        <translation>نموذج الطباعة %1 غير صحيح: %2</translation>
+        <source>accès refusé</source>
+        <translation>الوصول مرفوض</translation>
+    </message>
+    <message>
+        <source>espace disque ou mémoire insuffisant</source>
+        <translation>مساحة القرص أو الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>ouverture impossible</source>
+        <translation>يتعذّر الفتح</translation>
+    </message>
+    <message>
+        <source>erreur de lecture</source>
+        <translation>خطأ في القراءة</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;écriture</source>
+        <translation>خطأ في الكتابة</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire (périphérique, tube ou dossier)</source>
+        <translation>ليس ملفًا عاديًا (جهاز أو أنبوب أو مجلد)</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>format d&apos;image inconnu ou données abîmées</source>
+        <translation>صيغة صورة غير معروفة أو بيانات تالفة</translation>
+    </message>
+    <message>
+        <source>L&apos;image %1 est laissée hors du document : %2.</source>
+        <translation>تُركت الصورة %1 خارج المستند: %2.</translation>
+    </message>
+    <message>
+        <source>adresse hors de cet ordinateur</source>
+        <translation>عنوان خارج هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>données intégrées au modèle illisibles</source>
+        <translation>البيانات المدمجة في النموذج غير مقروءة</translation>
+    </message>
+    <message>
+        <source>La feuille de style %1 est ignorée : %2.</source>
+        <translation>تم تجاهل ورقة الأنماط %1: %2.</translation>
+    </message>
+    <message>
+        <source>balise ouverte à la ligne %1 et jamais fermée</source>
+        <translation>وسم مفتوح في السطر %1 ولم يُغلق أبدًا</translation>
+    </message>
+    <message>
+        <source>balise de changement des délimiteurs illisible à la ligne %1</source>
+        <translation>وسم تغيير المحدِّدات غير مقروء في السطر %1</translation>
+    </message>
+    <message>
+        <source>section « %1 » ouverte à la ligne %2 et jamais fermée</source>
+        <translation>المقطع «%1» مفتوح في السطر %2 ولم يُغلق أبدًا</translation>
+    </message>
+    <message>
+        <source>section « %1 » fermée à la ligne %2 sans avoir été ouverte</source>
+        <translation>المقطع «%1» مُغلق في السطر %2 دون أن يُفتح</translation>
+    </message>
+    <message>
+        <source>erreur dans l&apos;écriture des balises</source>
+        <translation>خطأ في كتابة الوسوم</translation>
+    </message>
+    <message>
+        <source>les marges « %1 » ne sont pas quatre nombres positifs de millimètres (haut droite bas gauche)</source>
+        <translation>الهوامش «%1» ليست أربعة أعداد موجبة بالمليمتر (أعلى يمين أسفل يسار)</translation>
+    </message>
+    <message>
+        <source>plus de %1 sections imbriquées les unes dans les autres</source>
+        <translation>أكثر من %1 مقطعًا متداخلًا بعضها داخل بعض</translation>
+    </message>
+    <message>
+        <source>le remplissage dépasse les limites permises (sections répétées les unes dans les autres, ou données trop nombreuses)</source>
+        <translation>الملء يتجاوز الحدود المسموح بها (مقاطع مكرّرة بعضها داخل بعض، أو بيانات كثيرة جدًا)</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour le remplir</source>
+        <translation>الذاكرة غير كافية لملئه</translation>
+    </message>
+    <message>
+        <source>erreur inattendue pendant son remplissage</source>
+        <translation>خطأ غير متوقّع أثناء ملئه</translation>
+    </message>
+    <message>
+        <source>Le modèle d&apos;impression %1 ne peut pas être lu : %2.</source>
+        <translation>تتعذّر قراءة نموذج الطباعة %1: %2.</translation>
+    </message>
+    <message>
+        <source>La mise en page du modèle d&apos;impression %1 est impossible : %2.</source>
+        <translation>تخطيط صفحة نموذج الطباعة %1 غير ممكن: %2.</translation>
+    </message>
+    <message>
+        <source>Le modèle d&apos;impression %1 est incorrect : %2.</source>
+        <translation>نموذج الطباعة %1 غير صحيح: %2.</translation>
+    </message>
+    <message>
+        <source>Le modèle d&apos;impression %1 ne donne rien à imprimer.</source>
+        <translation>نموذج الطباعة %1 لا يُنتج شيئًا للطباعة.</translation>
     </message>
 </context>
 <context>
@@ -654,6 +794,10 @@ faire le vidange</source>
     <message>
         <source>Document PDF (*.pdf)</source>
         <translation>مستند PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Le document n&apos;a pas pu être imprimé.</source>
+        <translation>تعذّرت طباعة المستند.</translation>
     </message>
 </context>
 <context>
@@ -865,6 +1009,146 @@ faire le vidange</source>
         <source>La base %1 n&apos;a pas pu être ouverte : %2</source>
         <translation>تعذّر فتح قاعدة البيانات %1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : %2</source>
+        <translation>لا يمكن قراءة الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>La base %1 est endommagée : %2. Elle ne peut pas être ouverte ; restaurez-la depuis une archive avec « Restaurer les données ».</source>
+        <translation>قاعدة البيانات %1 تالفة: %2. لا يمكن فتحها؛ استرجعها من أرشيف بواسطة « استرجاع البيانات ».</translation>
+    </message>
+    <message>
+        <source>son contenu ne peut pas être lu</source>
+        <translation>لا يمكن قراءة محتواها</translation>
+    </message>
+    <message>
+        <source>la vérification de ses pages a trouvé des erreurs</source>
+        <translation>كشف فحص صفحاتها عن أخطاء</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a plus la colonne %2</source>
+        <translation>لم يعد الجدول %1 يحتوي على العمود %2</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a plus les colonnes %2</source>
+        <translation>لم يعد الجدول %1 يحتوي على الأعمدة %2</translation>
+    </message>
+    <message>
+        <source>la table %1 a changé le type de ses colonnes %2</source>
+        <translation>تغيّر نوع الأعمدة %2 في الجدول %1</translation>
+    </message>
+    <message>
+        <source>la base a été interrompue pendant une écriture et ne peut pas être remise en état tant qu&apos;elle est en lecture seule ; rendez le fichier et son dossier modifiables, puis rouvrez-la.</source>
+        <translation>انقطعت كتابة في قاعدة البيانات ولا يمكن إصلاحها ما دامت للقراءة فقط؛ اجعل الملف ومجلده قابلين للتعديل، ثم أعد فتحها.</translation>
+    </message>
+    <message>
+        <source>une valeur ne respecte pas les règles de la base (longueur, date ou plage de valeurs).</source>
+        <translation>قيمة لا تحترم قواعد قاعدة البيانات (الطول أو التاريخ أو مجال القيم).</translation>
+    </message>
+    <message>
+        <source>une autre fiche porte déjà ce code.</source>
+        <translation>هذا الرمز مستعمل في بطاقة أخرى.</translation>
+    </message>
+    <message>
+        <source>une valeur obligatoire manque.</source>
+        <translation>قيمة إلزامية ناقصة.</translation>
+    </message>
+    <message>
+        <source>le disque est plein ; libérez de la place, puis recommencez.</source>
+        <translation>القرص ممتلئ؛ حرّر بعض المساحة ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>la base est en lecture seule : elle peut être consultée, mais rien ne peut y être enregistré.</source>
+        <translation>قاعدة البيانات للقراءة فقط: يمكن الاطلاع عليها، لكن لا يمكن حفظ أي شيء فيها.</translation>
+    </message>
+    <message>
+        <source>la base est endommagée ; restaurez-la depuis une archive avec « Restaurer les données ».</source>
+        <translation>قاعدة البيانات تالفة؛ استرجعها من أرشيف بواسطة « استرجاع البيانات ».</translation>
+    </message>
+    <message>
+        <source>la base est occupée par un autre programme ; réessayez dans un instant.</source>
+        <translation>قاعدة البيانات مشغولة ببرنامج آخر؛ أعد المحاولة بعد لحظة.</translation>
+    </message>
+    <message>
+        <source>la base a refusé une valeur contraire à ses règles.</source>
+        <translation>رفضت قاعدة البيانات قيمة مخالفة لقواعدها.</translation>
+    </message>
+    <message>
+        <source>le disque n&apos;a pas pu être lu ou écrit (erreur d&apos;entrée-sortie) ; vérifiez-le, puis recommencez.</source>
+        <translation>تعذّرت القراءة من القرص أو الكتابة عليه (خطأ إدخال/إخراج)؛ افحصه ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>le fichier de la base ou son journal n&apos;a pas pu être ouvert ; vérifiez que son dossier existe et qu&apos;il est modifiable.</source>
+        <translation>تعذّر فتح ملف قاعدة البيانات أو سجلّها؛ تحقّق من وجود مجلدها ومن أنه قابل للتعديل.</translation>
+    </message>
+    <message>
+        <source>la base a renvoyé une erreur inattendue.</source>
+        <translation>أعادت قاعدة البيانات خطأً غير متوقَّع.</translation>
+    </message>
+    <message>
+        <source>la base a renvoyé une erreur inattendue (code %1).</source>
+        <translation>أعادت قاعدة البيانات خطأً غير متوقَّع (الرمز %1).</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule.</source>
+        <translation>القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>l&apos;accès est refusé ; vérifiez les droits sur le fichier et sur son dossier.</source>
+        <translation>الوصول مرفوض؛ تحقّق من الصلاحيات على الملف وعلى مجلده.</translation>
+    </message>
+    <message>
+        <source>le nom est trop long pour le disque.</source>
+        <translation>الاسم أطول مما يقبله القرص.</translation>
+    </message>
+    <message>
+        <source>le fichier ou son dossier n&apos;existe plus.</source>
+        <translation>الملف أو مجلده لم يعد موجودًا.</translation>
+    </message>
+    <message>
+        <source>le disque n&apos;a pas pu être lu ou écrit (erreur d&apos;entrée-sortie).</source>
+        <translation>تعذّرت القراءة من القرص أو الكتابة عليه (خطأ إدخال/إخراج).</translation>
+    </message>
+    <message>
+        <source>le fichier est trop grand pour ce disque.</source>
+        <translation>الملف أكبر مما يقبله هذا القرص.</translation>
+    </message>
+    <message>
+        <source>le fichier est occupé par un autre programme.</source>
+        <translation>الملف مشغول ببرنامج آخر.</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier.</source>
+        <translation>إنه مجلد.</translation>
+    </message>
+    <message>
+        <source>le système a refusé l&apos;opération.</source>
+        <translation>رفض النظام العملية.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : c&apos;est un périphérique du système.</source>
+        <translation>%1 ليس ملفًا: إنه جهاز من أجهزة النظام.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : c&apos;est un tube de communication entre programmes (FIFO).</source>
+        <translation>%1 ليس ملفًا: إنه أنبوب اتصال بين البرامج (FIFO).</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : c&apos;est une prise de communication entre programmes (socket).</source>
+        <translation>%1 ليس ملفًا: إنه مقبس اتصال بين البرامج (socket).</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier ordinaire.</source>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>La base %1 a été interrompue pendant une écriture et n&apos;a pas pu être remise en état : %2</source>
+        <translation>انقطعت كتابة في قاعدة البيانات %1 وتعذّر إصلاحها: %2</translation>
+    </message>
+    <message>
+        <source>La base %1 est en lecture seule : vous pouvez la consulter, mais rien ne pourra y être enregistré. Pour y travailler, rendez le fichier et son dossier modifiables, puis rouvrez-la.</source>
+        <translation>قاعدة البيانات %1 للقراءة فقط: يمكنك الاطلاع عليها، لكن لن يُحفظ فيها أي شيء. للعمل عليها، اجعل الملف ومجلده قابلين للتعديل، ثم أعد فتحها.</translation>
+    </message>
 </context>
 <context>
     <name>store::Catalogue</name>
@@ -881,22 +1165,6 @@ faire le vidange</source>
         <translation>لا يمكن استعمال « %1 » اسمًا لملف.</translation>
     </message>
     <message>
-        <source>Le nom de la base est trop long (200 caractères au plus).</source>
-        <translation>اسم قاعدة البيانات طويل جدًا (200 حرف على الأكثر).</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 existe déjà.</source>
-        <translation>الملف %1 موجود مسبقًا.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 ne peut pas être lu : %2</source>
-        <translation>تتعذّر قراءة الملف %1: %2</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 ne peut pas être écrit : %2</source>
-        <translation>تتعذّر الكتابة في الملف %1: %2</translation>
-    </message>
-    <message>
         <source>Le modèle de base location.NEW manquait : il a été refait à partir du schéma du programme.</source>
         <translation>كان نموذج قاعدة البيانات location.NEW مفقودًا: أُعيد إنشاؤه انطلاقًا من مخطط البرنامج.</translation>
     </message>
@@ -909,16 +1177,56 @@ faire le vidange</source>
         <translation>النموذج %1 مفقود وتعذّرت إعادة إنشائه: %2</translation>
     </message>
     <message>
-        <source>%1 n&apos;a pas pu être renommé.</source>
-        <translation>تعذّرت إعادة تسمية %1.</translation>
-    </message>
-    <message>
         <source>%1 n&apos;a pas pu être supprimé.</source>
         <translation>تعذّر حذف %1.</translation>
     </message>
     <message>
         <source>Cette base de données existe déjà</source>
         <translation>قاعدة البيانات هذه موجودة مسبقًا</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : %2</source>
+        <translation>لا يمكن قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>le fichier %1 existe déjà.</source>
+        <translation>الملف %1 موجود مسبقًا.</translation>
+    </message>
+    <message>
+        <source>Le journal %1, resté sans sa base, ne peut pas être supprimé : %2</source>
+        <translation>لا يمكن حذف السجلّ %1 الذي بقي دون قاعدة بياناته: %2</translation>
+    </message>
+    <message>
+        <source>Le nom contient un caractère incomplet (une moitié de paire UTF-16), qu&apos;un nom de fichier ne peut pas garder.</source>
+        <translation>يحتوي الاسم على محرف ناقص (نصف زوج UTF-16) لا يمكن أن يحتفظ به اسم ملف.</translation>
+    </message>
+    <message>
+        <source>« %1 » est un nom que Windows réserve à un périphérique : il ne peut pas servir de nom de fichier.</source>
+        <translation>« %1 » اسم يحجزه Windows لجهاز: لا يمكن استعماله اسمًا لملف.</translation>
+    </message>
+    <message>
+        <source>Le nom de la base est trop long : il occupe %1 octets sur le disque, %2 au plus sont possibles (une lettre latine en occupe un, une lettre accentuée ou arabe deux).</source>
+        <translation>اسم قاعدة البيانات طويل جدًا: يشغل %1 بايت على القرص، والحد الأقصى %2 (الحرف اللاتيني يشغل بايتًا واحدًا، والحرف العربي أو ذو العلامة يشغل بايتين).</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas pu être écrit : %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>La base %1 n&apos;a pas pu être créée : %2</source>
+        <translation>تعذّر إنشاء قاعدة البيانات %1: %2</translation>
+    </message>
+    <message>
+        <source>La copie %1 n&apos;a pas pu être faite : %2</source>
+        <translation>تعذّر إنجاز النسخة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas pu être renommé : %2</source>
+        <translation>تعذّرت إعادة تسمية %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>تعذّر حذف %1: %2</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1295,10 @@ faire le vidange</source>
         <source>Ouvrez une base ou créez-en une nouvelle ; « Quitter » ferme le programme.</source>
         <translation>افتح قاعدة بيانات أو أنشئ قاعدة جديدة؛ « خروج » يغلق البرنامج.</translation>
     </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 <context>
     <name>store::Table</name>
@@ -1047,6 +1359,10 @@ faire le vidange</source>
     <message>
         <source>Aucune base n&apos;est ouverte.</source>
         <translation>لا توجد قاعدة بيانات مفتوحة.</translation>
+    </message>
+    <message>
+        <source>L&apos;écriture n&apos;a pas pu commencer : %1</source>
+        <translation>تعذّر بدء الكتابة: %1</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1439,10 @@ faire le vidange</source>
     <message>
         <source>« %1 » : %2 n&apos;est pas une date valide (jj/mm/aaaa).</source>
         <translation>« %1 »: %2 ليس تاريخا صالحا (يوم/شهر/سنة).</translation>
+    </message>
+    <message>
+        <source>%1 caractères au plus.</source>
+        <translation>%1 حرفا على الأكثر.</translation>
     </message>
 </context>
 <context>
