@@ -110,6 +110,8 @@ private slots:
             QVERIFY(yes != "&Yes" && yes != "&Oui");
         else
             QCOMPARE(yes, QString("&Oui"));
+        // The file dialog's kinds of file, which Qt's catalogues leave out, come from ours.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder") != "Folder", arabic);
     }
 
     void choiceScreenShowsTheFileAndRewritesIt_data() {
