@@ -348,6 +348,91 @@
     </message>
 </context>
 <context>
+    <name>customers::DriverFile</name>
+    <message>
+        <source>Chauffeurs</source>
+        <translation>السائقون</translation>
+    </message>
+</context>
+<context>
+    <name>customers::Drivers</name>
+    <message>
+        <source>N°</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Nom chauffeur</source>
+        <translation>لقب السائق</translation>
+    </message>
+    <message>
+        <source>Prenom chauffeur</source>
+        <translation>اسم السائق</translation>
+    </message>
+    <message>
+        <source>N° Chauffeur</source>
+        <translation>رقم السائق</translation>
+    </message>
+    <message>
+        <source>Prénom chauffeur</source>
+        <translation>اسم السائق</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>تاريخ الميلاد</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>مكان الميلاد</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>N° permis conduire</source>
+        <translation>رقم رخصة السياقة</translation>
+    </message>
+    <message>
+        <source>Date de sortie</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>Delivré par</source>
+        <translation>صادرة عن</translation>
+    </message>
+    <message>
+        <source>Tél</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Le numéro de chauffeur est un nombre entier de 1 à 999.</source>
+        <translation>رقم السائق عدد صحيح من 1 إلى 999.</translation>
+    </message>
+    <message>
+        <source>Ce chiffre existe déjà</source>
+        <translation>هذا الرقم موجود من قبل</translation>
+    </message>
+    <message>
+        <source>Voulez vous enregsitre des donnneés </source>
+        <translation>هل تريد حفظ البيانات؟</translation>
+    </message>
+    <message>
+        <source>Voulez vous supprimer chouffeur</source>
+        <translation>هل تريد حذف السائق؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contrat(s) nomment ce chauffeur ; ils garderont son numéro sans chauffeur imprimé.</source>
+        <translation>
+            <numerusform>لا يسمي أي عقد هذا السائق؛ وستحتفظ برقمه دون طباعة السائق.</numerusform>
+            <numerusform>عقد واحد يسمي هذا السائق؛ وستحتفظ برقمه دون طباعة السائق.</numerusform>
+            <numerusform>عقدان يسميان هذا السائق؛ وستحتفظ برقمه دون طباعة السائق.</numerusform>
+            <numerusform>%n عقود تسمي هذا السائق؛ وستحتفظ برقمه دون طباعة السائق.</numerusform>
+            <numerusform>%n عقدا يسمي هذا السائق؛ وستحتفظ برقمه دون طباعة السائق.</numerusform>
+            <numerusform>%n عقد يسمي هذا السائق؛ وستحتفظ برقمه دون طباعة السائق.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>customers::OpenContractNotice</name>
     <message>
         <source>Client d&apos;eja reserver la véhicule</source>

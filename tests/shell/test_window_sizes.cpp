@@ -2,6 +2,7 @@
 #include "customers/clients.h"
 #include "customers/contract_list_dialog.h"
 #include "customers/customer_file_screen.h"
+#include "customers/driver_file.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
@@ -64,8 +65,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window : {"vehicles", "clients", "companies", "contract list", "catalogue",
-                                       "language", "preview", "main"})
+            for (const char* window : {"vehicles", "drivers", "clients", "companies", "contract list",
+                                       "catalogue", "language", "preview", "main"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -101,6 +102,10 @@ private slots:
             {"language",
              [&] {
                  return new shell::LanguageDialog(folder_->workspace().languageFile());
+             }},
+            {"drivers",
+             [&] {
+                 return new customers::DriverFile(*base_);
              }},
             {"main",
              [&] {

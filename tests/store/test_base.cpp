@@ -18,8 +18,8 @@
 
 namespace {
 
-// The indexes version 2 added to the bases of version 1.
-const QStringList versionTwoIndexes = {
+// The indexes later versions added to the bases of version 1.
+const QStringList laterIndexes = {
     "CONTRAT_CLI_cod_cli_jou_deb",
     "CONTRAT_CLI_mate",
     "contrat_soc_cod_soc_jou_deb",
@@ -30,6 +30,8 @@ const QStringList versionTwoIndexes = {
     "Date_facture_date_fac",
     "Voiture_consomation_cod_mat",
     "reservation_cod_cli",
+    "CONTRAT_CLI_Cod_che",
+    "contrat_soc_Cod_che",
 };
 
 // Runs `statements` on the file at `path` through a connection of its own.
@@ -96,7 +98,7 @@ QStringList indexNames(const QStringList& contents) {
 QString addVersionOneBase(const testing::TempWorkspace& folder, const QString& name) {
     const QString path = folder.addBase(name);
     QStringList statements;
-    for (const QString& index : versionTwoIndexes)
+    for (const QString& index : laterIndexes)
         statements << "DROP INDEX " + index;
     statements << "PRAGMA user_version = 1"
                << "INSERT INTO client (cod_cli, nom) VALUES ('P/0001', 'BENALI')"
@@ -113,16 +115,27 @@ void damagePage(const QString& path) {
     runOn(path,
           {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
            "INSERT INTO vehicule (mate, mode, OBS) SELECT 'V-' || i, 'CLIO', printf('%.300c', 'x') FROM n"});
+    // The root page of vehicule's rows, so that reading them meets the damage whatever else the base holds.
+    qint64 root = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "root");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("SELECT rootpage FROM sqlite_master WHERE name = 'vehicule'") && query.next());
+        root = query.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase("root");
     const qint64 pageSize = 4096;
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     const qint64 pages = file.size() / pageSize;
-    QVERIFY(pages > 20);
+    QVERIFY(pages > 20 && root > 1);
     QByteArray garbage(pageSize, '\0');
     QRandomGenerator random(20260101);
     for (char& byte : garbage)
         byte = char(random.bounded(256));
-    QVERIFY(file.seek(pages / 2 * pageSize));
+    QVERIFY(file.seek((root - 1) * pageSize));
     QCOMPARE(file.write(garbage), pageSize);
 }
 
@@ -269,7 +282,7 @@ private slots:
             runOn(path, {already});
         const QStringList old = contentsOf(path);
         QCOMPARE(old.first(), QString("1"));
-        QCOMPARE(indexNames(old).size() + versionTwoIndexes.size() - (already.isEmpty() ? 0 : 1),
+        QCOMPARE(indexNames(old).size() + laterIndexes.size() - (already.isEmpty() ? 0 : 1),
                  indexNames(fresh).size());
 
         store::Base base;
@@ -278,9 +291,8 @@ private slots:
         base.close();
 
         const QStringList upgraded = contentsOf(path);
-        QCOMPARE(store::schema::version(), 2);
-        QCOMPARE(upgraded.first(), QString("2"));
-        for (const QString& index : versionTwoIndexes)
+        QCOMPARE(upgraded.first(), QString::number(store::schema::version()));
+        for (const QString& index : laterIndexes)
             QVERIFY2(indexNames(upgraded).contains(index), qPrintable(index));
         // The same indexes, on the same columns with the same collations, as a base made by this version.
         QCOMPARE(indexLines(upgraded), indexLines(fresh));
@@ -296,8 +308,8 @@ private slots:
         const QString path = addVersionOneBase(folder, "ancienne");
         // The name of the last index the upgrade creates is taken by a view, so the upgrade fails after
         // creating the others: they must go too.
-        QCOMPARE(versionTwoIndexes.last(), QString("reservation_cod_cli"));
-        runOn(path, {"CREATE VIEW reservation_cod_cli AS SELECT cod_cli FROM reservation"});
+        QCOMPARE(laterIndexes.last(), QString("contrat_soc_Cod_che"));
+        runOn(path, {"CREATE VIEW contrat_soc_Cod_che AS SELECT Cod_che FROM contrat_soc"});
         const QStringList old = contentsOf(path);
         QCOMPARE(old.first(), QString("1"));
 
@@ -305,7 +317,7 @@ private slots:
         QCOMPARE(base.open(good), QString());
         const QString problem = base.open(path);
         QVERIFY2(problem.startsWith("La base ancienne.tvb n'a pas pu être ouverte : la mise à jour de la "
-                                    "version 1 à la version 2 a échoué et rien n'a été modifié ("),
+                                    "version 1 à la version 3 a échoué et rien n'a été modifié ("),
                  qPrintable(problem));
         // The base that was open stays open.
         QCOMPARE(base.filePath(), good);

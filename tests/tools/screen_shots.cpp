@@ -1,6 +1,7 @@
 // Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
 #include "customers/customer_file_screen.h"
+#include "customers/driver_file.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
@@ -41,6 +42,8 @@ void fill(store::Base& base) {
     query.exec("INSERT INTO Societe (cod_soc, nom_soc, TEL, adr_soc) VALUES "
                "('S\\0001', 'SONATRACH', '041 33 22 11', 'ORAN'), ('S\\0002', 'شركة النور', '021 45 67 89', "
                "'الجزائر')");
+    query.exec("INSERT INTO Chauffeur (cod_che, nom_che, pre_che, dat_che, tel_che) VALUES "
+               "('007', 'HADJ', 'KARIM', '13/05/1980', '0550112233'), ('012', 'بن يوسف', 'مراد', NULL, NULL)");
 }
 
 void shoot(QWidget* screen, const QString& path) {
@@ -90,6 +93,10 @@ int main(int argc, char** argv) {
             box.show();
             QApplication::processEvents();
             box.grab().save(out + "/question_" + suffix + ".png");
+        }
+        {
+            customers::DriverFile screen(base);
+            shoot(&screen, out + "/drivers_" + suffix + ".png");
         }
         {
             customers::CustomerFileScreen screen(folder.workspace(), base, code,

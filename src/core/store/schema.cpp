@@ -63,6 +63,12 @@ const QList<Upgrade>& upgrades() {
                  "CREATE INDEX IF NOT EXISTS Voiture_consomation_cod_mat ON Voiture_consomation (cod_mat)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS reservation_cod_cli ON reservation (cod_cli)"),
          }},
+        {3,
+         {
+             // Contracts by driver (a driver's delete tells how many name him).
+             QStringLiteral("CREATE INDEX IF NOT EXISTS CONTRAT_CLI_Cod_che ON CONTRAT_CLI (Cod_che)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS contrat_soc_Cod_che ON contrat_soc (Cod_che)"),
+         }},
     };
     return steps;
 }

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 
 CREATE TABLE vehicule (
     mate       TEXT COLLATE NOCASE CHECK (length(mate) <= 15),
@@ -112,6 +112,7 @@ CREATE TABLE CONTRAT_CLI (
 CREATE UNIQUE INDEX CONTRAT_CLI_cod_cont ON CONTRAT_CLI (cod_cont);
 CREATE INDEX CONTRAT_CLI_cod_cli_jou_deb ON CONTRAT_CLI (cod_cli, jou_deb);
 CREATE INDEX CONTRAT_CLI_mate ON CONTRAT_CLI (mate);
+CREATE INDEX CONTRAT_CLI_Cod_che ON CONTRAT_CLI (Cod_che);
 
 CREATE TABLE contrat_soc (
     cod_cont   TEXT COLLATE NOCASE CHECK (length(cod_cont) <= 8),
@@ -137,6 +138,7 @@ CREATE TABLE contrat_soc (
 CREATE UNIQUE INDEX contrat_soc_cod_cont ON contrat_soc (cod_cont);
 CREATE INDEX contrat_soc_cod_soc_jou_deb ON contrat_soc (cod_soc, jou_deb);
 CREATE INDEX contrat_soc_mate ON contrat_soc (mate);
+CREATE INDEX contrat_soc_Cod_che ON contrat_soc (Cod_che);
 
 CREATE TABLE Chauffeur (
     cod_che     TEXT COLLATE NOCASE CHECK (length(cod_che) <= 3),

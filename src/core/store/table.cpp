@@ -133,13 +133,16 @@ QVariant TableDescription::stored(const Field& field, const QVariant& value, Pro
             refuse(Tr::tr("« %1 » : %2 n'est pas un montant.").arg(label(field), value.toString()));
         return QVariant(amount);
     }
-    case FieldKind::Date: {
+    case FieldKind::Date:
+    case FieldKind::DateText: {
         bool unreadable = false;
         const QDate date = dateFrom(value, &unreadable);
         if (unreadable)
             refuse(
                 Tr::tr("« %1 » : « %2 » n'est pas une date.").arg(label(field), value.toString().trimmed()));
-        return date.isValid() ? QVariant(formats::isoDate(date)) : nullOf(QMetaType::QString);
+        if (!date.isValid())
+            return nullOf(QMetaType::QString);
+        return field.kind == FieldKind::Date ? formats::isoDate(date) : formats::showDate(date);
     }
     case FieldKind::Flag:
         return QVariant(value.toBool() ? 1 : 0);
@@ -165,6 +168,8 @@ QVariant TableDescription::loaded(const Field& field, const QVariant& stored) co
         return stored.isNull() ? QVariant() : QVariant(stored.toDouble());
     case FieldKind::Date:
         return formats::fromIso(stored.toString());
+    case FieldKind::DateText:
+        return formats::readDate(stored.toString());
     case FieldKind::Flag:
         return stored.toInt() != 0;
     case FieldKind::Image:

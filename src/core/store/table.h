@@ -22,6 +22,7 @@ enum class FieldKind {
     Whole,    // a whole number (qint64); `limit` is its number of digits
     Money,    // an amount in dinars (double)
     Date,     // a QDate; an invalid one is none
+    DateText, // a QDate that the table keeps as its text dd/MM/yyyy rather than as a date
     Flag,     // yes / no (bool)
     Choice,   // text picked from `choices` or typed
     Image,    // the bytes of a picture (QByteArray)

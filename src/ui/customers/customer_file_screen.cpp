@@ -136,7 +136,7 @@ QString CustomerFileScreen::saveQuestion() const {
     return kind_ == Kind::Clients ? Clients::saveQuestion() : Companies::saveQuestion();
 }
 
-QString CustomerFileScreen::deleteQuestion() const {
+QString CustomerFileScreen::deleteQuestion(const QVariant&) const {
     return kind_ == Kind::Clients ? Clients::deleteQuestion() : Companies::deleteQuestion();
 }
 

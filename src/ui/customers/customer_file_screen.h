@@ -49,7 +49,7 @@ protected:
     store::Problem write(const store::Record& record) override;
     QString remove(const QVariant& key) override;
     QString saveQuestion() const override;
-    QString deleteQuestion() const override;
+    QString deleteQuestion(const QVariant& key) const override;
     void saveDeclined() override;
     void modeChanged() override;
 

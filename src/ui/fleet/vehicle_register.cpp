@@ -199,7 +199,7 @@ std::optional<store::Record> VehicleRegister::loadRecord(const QVariant& key) co
     return registry_.load(key.toString());
 }
 
-store::Problem VehicleRegister::checkKey(const QString& typed) {
+store::Problem VehicleRegister::checkKey(QString& typed) {
     if (typed.isEmpty())
         return {QStringLiteral("mate"), tr("Entrez le nemuro de voitures")};
     if (registry_.isTaken(typed, entryKey().toString()))
@@ -235,7 +235,7 @@ QString VehicleRegister::saveQuestion() const {
     return tr("Voules vous enregsitre des données");
 }
 
-QString VehicleRegister::deleteQuestion() const {
+QString VehicleRegister::deleteQuestion(const QVariant&) const {
     return tr("Voules vous supprimer de cette voiture");
 }
 

@@ -31,11 +31,11 @@ protected:
     int rowOf(const QVariant& key) const override;
     QVariant keyAt(int row) const override;
     std::optional<store::Record> loadRecord(const QVariant& key) const override;
-    store::Problem checkKey(const QString& typed) override;
+    store::Problem checkKey(QString& typed) override;
     store::Problem write(const store::Record& record) override;
     QString remove(const QVariant& key) override;
     QString saveQuestion() const override;
-    QString deleteQuestion() const override;
+    QString deleteQuestion(const QVariant& key) const override;
     void saveDeclined() override;
     void deleted() override;
 

@@ -70,10 +70,13 @@ EntryScreen::EntryScreen(store::Base& base, QWidget* parent) : QWidget(parent), 
                 refresh(currentKey());
         });
     });
-    // A screen opened as a window of its own closes on Escape, as a dialog would.
+    // Escape abandons an entry; while browsing, a screen opened as a window of its own closes, as a dialog
+    // would.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (isWindow())
+        if (mode_ != Mode::Browsing)
+            cancel();
+        else if (isWindow())
             close();
     });
 }
@@ -243,7 +246,7 @@ void EntryScreen::startModify() {
 void EntryScreen::acceptKey() {
     if (mode_ != Mode::KeyEntry)
         return;
-    const QString typed = panel_->value(description().key).toString().trimmed();
+    QString typed = panel_->value(description().key).toString().trimmed();
     if (const store::Problem problem = checkKey(typed)) {
         prompter().information(this, QString(), problem.message);
         panel_->setValue(description().key, entry_ == Entry::New ? QVariant() : entryKey_);
@@ -293,7 +296,7 @@ void EntryScreen::deleteCurrent() {
     if (mode_ != Mode::Browsing || key.isNull())
         return;
     const QList<Prompter::Button>& buttons = look_.questionButtons;
-    if (prompter().question(this, QString(), deleteQuestion(), buttons) != buttons.first())
+    if (prompter().question(this, QString(), deleteQuestion(key), buttons) != buttons.first())
         return;
     if (const QString problem = remove(key); !problem.isEmpty()) {
         prompter().error(this, QString(), problem);

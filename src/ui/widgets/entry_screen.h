@@ -83,19 +83,20 @@ protected:
     virtual std::optional<store::Record> loadRecord(const QVariant& key) const = 0;
 
     // The steps' own rules. beginEntry() prepares a new or changed record (false: it does not start);
-    // checkKey() judges a typed key; write() stores what the panel holds; remove() deletes a record.
+    // checkKey() judges a typed key and may put it in its stored form; write() stores what the panel holds;
+    // remove() deletes a record.
     virtual bool beginEntry(Entry entry) {
         Q_UNUSED(entry);
         return true;
     }
-    virtual store::Problem checkKey(const QString& typed) {
-        Q_UNUSED(typed);
+    virtual store::Problem checkKey(QString& key) {
+        Q_UNUSED(key);
         return {};
     }
     virtual store::Problem write(const store::Record& record) = 0;
     virtual QString remove(const QVariant& key) = 0;
     virtual QString saveQuestion() const = 0;
-    virtual QString deleteQuestion() const = 0;
+    virtual QString deleteQuestion(const QVariant& key) const = 0;
     // The user declined the save question; the entry stays open.
     virtual void saveDeclined() {}
     virtual void deleted() {}

@@ -116,6 +116,7 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
         return money;
     }
     case store::FieldKind::Date:
+    case store::FieldKind::DateText:
         return new DateField;
     case store::FieldKind::Flag:
         return new QCheckBox(description_.label(field));

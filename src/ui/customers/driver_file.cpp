@@ -1,0 +1,80 @@
+#include "customers/driver_file.h"
+
+#include "store/columns_model.h"
+#include "widgets/field_panel.h"
+#include "widgets/record_grid.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace customers {
+
+DriverFile::DriverFile(store::Base& base, QWidget* parent) : EntryScreen(base, parent), drivers_(base) {
+    setObjectName(QStringLiteral("driverFile"));
+    setWindowTitle(tr("Chauffeurs"));
+    resize(1000, 560);
+
+    model_ = new store::ColumnsModel(driverTable(), this);
+    grid()->setModel(model_);
+
+    auto* panel = new widgets::FieldPanel(driverTable());
+    panel->layOutAsForm();
+    // The number is typed in digits, three at most.
+    if (auto* number = qobject_cast<QLineEdit*>(panel->editor(QStringLiteral("cod_che")))) {
+        number->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), number));
+        number->setMaximumWidth(90);
+    }
+
+    Look look;
+    look.heading = tr("Chauffeurs");
+    look.keyTyped = true;
+    setUp(look, panel);
+}
+
+DriverFile::~DriverFile() = default;
+
+void DriverFile::reloadRows() {
+    model_->setQuery(drivers_.listQuery());
+}
+
+int DriverFile::rowOf(const QVariant& key) const {
+    return drivers_.position(key.toString());
+}
+
+QVariant DriverFile::keyAt(int row) const {
+    return model_->raw(row, QStringLiteral("cod_che"));
+}
+
+std::optional<store::Record> DriverFile::loadRecord(const QVariant& key) const {
+    return drivers_.load(key.toString());
+}
+
+store::Problem DriverFile::checkKey(QString& typed) {
+    if (entry() == Entry::Modify) {
+        typed = entryKey().toString(); // a driver's number never changes
+        return {};
+    }
+    QString problem;
+    const QString number = Drivers::storedNumber(typed, &problem);
+    if (number.isEmpty())
+        return {QStringLiteral("cod_che"), problem};
+    if (drivers_.exists(number))
+        return {QStringLiteral("cod_che"), Drivers::numberTaken()};
+    typed = number;
+    return {};
+}
+
+store::Problem DriverFile::write(const store::Record& record) {
+    return entry() == Entry::New ? drivers_.add(record) : drivers_.update(record);
+}
+
+QString DriverFile::remove(const QVariant& key) {
+    return drivers_.remove(key.toString());
+}
+
+QString DriverFile::deleteQuestion(const QVariant& key) const {
+    return Drivers::deleteQuestion(drivers_.contractsNaming(key.toString()));
+}
+
+} // namespace customers
