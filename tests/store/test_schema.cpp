@@ -235,6 +235,12 @@ private slots:
             << "contrat_soc_cod_soc_jou_deb";
         QTest::newRow("a vehicle's company contracts") << "UPDATE contrat_soc SET mate = ? WHERE mate = ?"
                                                        << "contrat_soc_mate";
+        QTest::newRow("the client contracts naming a driver")
+            << "SELECT count(*) FROM CONTRAT_CLI WHERE Cod_che = ?"
+            << "CONTRAT_CLI_Cod_che";
+        QTest::newRow("the company contracts naming a driver")
+            << "SELECT count(*) FROM contrat_soc WHERE Cod_che = ?"
+            << "contrat_soc_Cod_che";
         QTest::newRow("a vehicle's expenses")
             << "UPDATE Voiture_consomation SET cod_mat = ? WHERE cod_mat = ?"
             << "Voiture_consomation_cod_mat";
