@@ -208,7 +208,6 @@ void EntryScreen::setMode(Mode mode, Entry entry) {
 void EntryScreen::showRecord(const QVariant& key) {
     const store::Record record = key.isNull() ? store::Record() : loadRecord(key).value_or(store::Record());
     panel_->setRecord(record);
-    recordShown(record);
 }
 
 void EntryScreen::startNew() {
@@ -218,7 +217,6 @@ void EntryScreen::startNew() {
         return;
     entryKey_ = QVariant();
     panel_->clear();
-    recordShown({});
     setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, Entry::New);
     if (look_.keyTyped)
         panel_->focusField(description().key);
@@ -235,7 +233,6 @@ void EntryScreen::startModify() {
         return;
     entryKey_ = key;
     panel_->setRecord(*record);
-    recordShown(*record);
     setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, Entry::Modify);
     if (look_.keyTyped)
         panel_->focusField(description().key);

@@ -100,8 +100,6 @@ protected:
     // The user declined the save question; the entry stays open.
     virtual void saveDeclined() {}
     virtual void deleted() {}
-    // The record shown in the panel, while browsing or when an entry starts (empty for a new one).
-    virtual void recordShown(const store::Record& record) { Q_UNUSED(record); }
     virtual void modeChanged() {}
 
     void closeEvent(QCloseEvent* event) override;
