@@ -397,17 +397,16 @@ Clients::Clients(store::Base& base)
 
 std::optional<OpenContract> Clients::openContract(const QString& number, QString* problem) const {
     // A contract whose vehicle no longer exists does not hold the client back.
-    QSqlQuery query(base().database());
-    query.setForwardOnly(true);
-    query.prepare(
+    QSqlQuery query = store::runBound(
+        base(),
         QStringLiteral("SELECT CONTRAT_CLI.cod_cont, CONTRAT_CLI.mate, CONTRAT_CLI.lie_deb, "
                        "CONTRAT_CLI.jou_deb, CONTRAT_CLI.joure, vehicule.mode, CONTRAT_CLI.lie_fin, "
                        "CONTRAT_CLI.jou_fin, vehicule.PHOTO "
                        "FROM CONTRAT_CLI JOIN vehicule ON CONTRAT_CLI.mate = vehicule.mate "
                        "WHERE CONTRAT_CLI.cod_cli = ? AND %1 ORDER BY CONTRAT_CLI.rowid LIMIT 1")
-            .arg(openCondition(QStringLiteral("CONTRAT_CLI"))));
-    query.addBindValue(number);
-    if (!query.exec()) {
+            .arg(openCondition(QStringLiteral("CONTRAT_CLI"))),
+        {number});
+    if (query.lastError().isValid()) {
         if (problem)
             *problem =
                 CustomerFile::tr("La base n'a pas pu être lue : %1").arg(store::explain(query.lastError()));

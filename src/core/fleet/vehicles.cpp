@@ -83,14 +83,11 @@ int VehicleRegistry::count() const {
 }
 
 bool VehicleRegistry::isTaken(const QString& mate, const QString& except) const {
-    QSqlQuery query(base_.database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND (? IS NULL OR mate <> ?)"));
     const QVariant other = except.isEmpty() ? QVariant() : QVariant(except);
-    query.addBindValue(mate);
-    query.addBindValue(other);
-    query.addBindValue(other);
-    return query.exec() && query.next();
+    QSqlQuery query = store::runBound(
+        base_, QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND (? IS NULL OR mate <> ?)"),
+        {mate, other, other});
+    return query.next();
 }
 
 std::optional<store::Record> VehicleRegistry::load(const QString& mate) const {
@@ -98,12 +95,12 @@ std::optional<store::Record> VehicleRegistry::load(const QString& mate) const {
 }
 
 int VehicleRegistry::position(const QString& mate) const {
-    QSqlQuery query(base_.database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT (SELECT count(*) FROM vehicule AS before WHERE before.rowid < "
-                                 "vehicule.rowid) FROM vehicule WHERE mate = ?"));
-    query.addBindValue(mate);
-    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    QSqlQuery query =
+        store::runBound(base_,
+                        QStringLiteral("SELECT (SELECT count(*) FROM vehicule AS before WHERE "
+                                       "before.rowid < vehicule.rowid) FROM vehicule WHERE mate = ?"),
+                        {mate});
+    return query.next() ? query.value(0).toInt() : -1;
 }
 
 store::Problem VehicleRegistry::problemWith(const store::Record& v, const QString& originalMate) const {

@@ -267,14 +267,20 @@ QString Catalogue::templateRebuiltNotice() {
     return tr("Le modèle de base location.NEW manquait : il a été refait à partir du schéma du programme.");
 }
 
-Catalogue::Outcome Catalogue::create(const QString& name) const {
+std::optional<Catalogue::Outcome> Catalogue::refusedTarget(const QString& name) const {
     if (const QString problem = nameProblem(name); !problem.isEmpty())
         return refused(problem);
-    const QString target = workspace_.basePath(name);
-    if (QFileInfo::exists(target))
+    if (QFileInfo::exists(workspace_.basePath(name)))
         return exists();
     if (!workspace_.ensureDataFolder())
         return failed(tr("Le dossier %1 ne peut pas être créé.").arg(workspace_.dataFolder()));
+    return std::nullopt;
+}
+
+Catalogue::Outcome Catalogue::create(const QString& name) const {
+    if (const std::optional<Outcome> refusal = refusedTarget(name))
+        return *refusal;
+    const QString target = workspace_.basePath(name);
     Outcome outcome;
     if (const QString problem = ensureTemplate(&outcome.templateRebuilt); !problem.isEmpty()) {
         outcome.status = Status::Failed;
@@ -298,13 +304,9 @@ Catalogue::Outcome Catalogue::create(const QString& name) const {
 }
 
 Catalogue::Outcome Catalogue::duplicate(const QString& source, const QString& name) const {
-    if (const QString problem = nameProblem(name); !problem.isEmpty())
-        return refused(problem);
+    if (const std::optional<Outcome> refusal = refusedTarget(name))
+        return *refusal;
     const QString target = workspace_.basePath(name);
-    if (QFileInfo::exists(target))
-        return exists();
-    if (!workspace_.ensureDataFolder())
-        return failed(tr("Le dossier %1 ne peut pas être créé.").arg(workspace_.dataFolder()));
     const QString folder = workspace_.dataFolder();
     sweepParts(folder);
     // The spare copy without extension is only made where nothing has that name yet.

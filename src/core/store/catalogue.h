@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace store {
 
 // The files of data/: creating, duplicating, renaming and deleting bases. Nothing here opens a base.
@@ -75,6 +77,9 @@ private:
     static Outcome failed(const QString& message) { return withStatus(Status::Failed, message); }
     static Outcome refused(const QString& message) { return withStatus(Status::Refused, message); }
     static Outcome exists() { return withStatus(Status::Exists, tr("Cette base de données existe déjà")); }
+    // Why no new base can be made under `name` (a name no file can hold, a base already there, no data
+    // folder); none when one can.
+    std::optional<Outcome> refusedTarget(const QString& name) const;
 
     const Workspace& workspace_;
 };

@@ -217,11 +217,7 @@ void EntryScreen::startNew() {
         return;
     entryKey_ = QVariant();
     panel_->clear();
-    setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, Entry::New);
-    if (look_.keyTyped)
-        panel_->focusField(description().key);
-    else
-        panel_->focusFirst();
+    openEntry(Entry::New);
 }
 
 void EntryScreen::startModify() {
@@ -233,7 +229,12 @@ void EntryScreen::startModify() {
         return;
     entryKey_ = key;
     panel_->setRecord(*record);
-    setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, Entry::Modify);
+    openEntry(Entry::Modify);
+}
+
+// An entry starts with its key where the screen has the key typed, else with its first field.
+void EntryScreen::openEntry(Entry entry) {
+    setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, entry);
     if (look_.keyTyped)
         panel_->focusField(description().key);
     else

@@ -106,6 +106,7 @@ protected:
 
 private:
     void setMode(Mode mode, Entry entry);
+    void openEntry(Entry entry);
     void showRecord(const QVariant& key);
     void dropEntry();
 
