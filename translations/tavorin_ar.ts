@@ -1423,10 +1423,6 @@ faire le vidange</source>
 <context>
     <name>store::Table</name>
     <message>
-        <source>La base n&apos;a pas pu être lue ou écrite : %1</source>
-        <translation>تعذرت قراءة قاعدة البيانات أو الكتابة فيها: %1</translation>
-    </message>
-    <message>
         <source>L&apos;enregistrement a échoué : %1</source>
         <translation>فشل الحفظ: %1</translation>
     </message>

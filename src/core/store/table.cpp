@@ -224,10 +224,6 @@ QList<SearchColumn> searchColumns(const TableDescription& description) {
     return columns;
 }
 
-QString Table::failure(const QSqlQuery& query) {
-    return tr("La base n'a pas pu être lue ou écrite : %1").arg(explain(query.lastError()));
-}
-
 QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable) {
     ensureSearchFunctions(base.database());
     QSqlQuery query(base.database());

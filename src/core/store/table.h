@@ -154,9 +154,6 @@ public:
         return containsFilter(searchColumns(description_), typed);
     }
 
-    // What a failed statement reports, in the interface language.
-    static QString failure(const QSqlQuery& query);
-
 private:
     QSqlQuery run(const QString& sql, const QVariantList& values, bool scrollable = false) const {
         return runBound(base_, sql, values, scrollable);
