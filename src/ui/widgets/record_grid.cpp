@@ -92,8 +92,12 @@ void RecordGrid::setModel(QAbstractItemModel* model) {
     const auto fit = [this] {
         QHeaderView* header = view_->horizontalHeader();
         for (int column = 0; column + 1 < header->count(); ++column) {
-            if (header->sectionResizeMode(column) == QHeaderView::Interactive)
-                view_->resizeColumnToContents(column);
+            if (header->sectionResizeMode(column) != QHeaderView::Interactive)
+                continue;
+            view_->resizeColumnToContents(column);
+            // Wide enough, too, for what is typed in its search box.
+            if (!filterRow_->isHidden())
+                header->resizeSection(column, qMax(header->sectionSize(column), 110));
         }
     };
     connect(model, &QAbstractItemModel::modelReset, this, fit);
