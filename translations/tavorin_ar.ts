@@ -37,6 +37,116 @@
     </message>
 </context>
 <context>
+    <name>customers::Agency</name>
+    <message>
+        <source>Nom d&apos;agence</source>
+        <translation>اسم الوكالة</translation>
+    </message>
+    <message>
+        <source>Suite nom d&apos;agnce</source>
+        <translation>تتمة اسم الوكالة</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>N° identification fiscale</source>
+        <translation>رقم التعريف الجبائي</translation>
+    </message>
+    <message>
+        <source>N° RC</source>
+        <translation>رقم السجل التجاري</translation>
+    </message>
+    <message>
+        <source>N° Id Statistique</source>
+        <translation>رقم التعريف الإحصائي</translation>
+    </message>
+    <message>
+        <source>Wilaya</source>
+        <translation>الولاية</translation>
+    </message>
+    <message>
+        <source>Code activite</source>
+        <translation>رمز النشاط</translation>
+    </message>
+    <message>
+        <source>Libellé d&apos;activité</source>
+        <translation>تسمية النشاط</translation>
+    </message>
+    <message>
+        <source>N° article activite</source>
+        <translation>رقم مادة النشاط</translation>
+    </message>
+    <message>
+        <source>Agence</source>
+        <translation>الوكالة البنكية</translation>
+    </message>
+    <message>
+        <source>N° Compte</source>
+        <translation>رقم الحساب</translation>
+    </message>
+    <message>
+        <source>Tél Fix</source>
+        <translation>الهاتف الثابت</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>الفاكس</translation>
+    </message>
+    <message>
+        <source>Mobile1</source>
+        <translation>النقال 1</translation>
+    </message>
+    <message>
+        <source>Mobile2</source>
+        <translation>النقال 2</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Changements ont été enregistrés</source>
+        <translation>تم حفظ التغييرات</translation>
+    </message>
+</context>
+<context>
+    <name>customers::AgencyScreen</name>
+    <message>
+        <source>Information d&apos;agence </source>
+        <translation>معلومات الوكالة</translation>
+    </message>
+    <message>
+        <source>Information d&apos;Agence</source>
+        <translation>معلومات الوكالة</translation>
+    </message>
+    <message>
+        <source>Charger Logo</source>
+        <translation>تحميل الشعار</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>voir</source>
+        <translation>معاينة</translation>
+    </message>
+</context>
+<context>
     <name>customers::Clients</name>
     <message>
         <source>Nom</source>
@@ -649,22 +759,6 @@ faire le vidange</source>
         <translation>تمت العملية بنجاح</translation>
     </message>
     <message>
-        <source>Fichier image bmp (*.bmp)</source>
-        <translation>ملف صورة bmp (*.bmp)</translation>
-    </message>
-    <message>
-        <source>Image PNG ou JPEG (*.png *.jpg *.jpeg)</source>
-        <translation>صورة PNG أو JPEG (*.png *.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 ne peut pas être lu.</source>
-        <translation>تعذرت قراءة الملف %1.</translation>
-    </message>
-    <message>
-        <source>Ce fichier n&apos;est pas une image : %1</source>
-        <translation>هذا الملف ليس صورة: %1</translation>
-    </message>
-    <message>
         <source>Assurance : début</source>
         <translation>التأمين: البداية</translation>
     </message>
@@ -699,10 +793,6 @@ faire le vidange</source>
     <message>
         <source>Diesel</source>
         <translation>مازوت</translation>
-    </message>
-    <message>
-        <source>Toutes les images (*.bmp *.png *.jpg *.jpeg)</source>
-        <translation>كل الصور (*.bmp *.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1656,33 @@ faire le vidange</source>
     <message>
         <source>Pas de photo</source>
         <translation>لا توجد صورة</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::PictureFile</name>
+    <message>
+        <source>Toutes les images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>كل الصور (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Fichier image bmp (*.bmp)</source>
+        <translation>ملف صورة bmp (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Image PNG ou JPEG (*.png *.jpg *.jpeg)</source>
+        <translation>صورة PNG أو JPEG (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu.</source>
+        <translation>تعذرت قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;image %1 est trop grande : %2 Mo au plus.</source>
+        <translation>الصورة %1 كبيرة جدا: %2 ميغابايت على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas une image : %1</source>
+        <translation>هذا الملف ليس صورة: %1</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 // Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
+#include "customers/agency_screen.h"
 #include "customers/clients.h"
 #include "customers/contract_list_dialog.h"
 #include "customers/customer_file_screen.h"
@@ -65,8 +66,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window : {"vehicles", "drivers", "clients", "companies", "contract list",
-                                       "catalogue", "language", "preview", "main"})
+            for (const char* window : {"vehicles", "drivers", "agency", "clients", "companies",
+                                       "contract list", "catalogue", "language", "preview", "main"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -106,6 +107,10 @@ private slots:
             {"drivers",
              [&] {
                  return new customers::DriverFile(*base_);
+             }},
+            {"agency",
+             [&] {
+                 return new customers::AgencyScreen(folder_->workspace(), *base_, language);
              }},
             {"main",
              [&] {

@@ -1,5 +1,6 @@
 // Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
+#include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
 #include "fleet/vehicle_register.h"
@@ -42,12 +43,25 @@ void fill(store::Base& base) {
     query.exec("INSERT INTO Societe (cod_soc, nom_soc, TEL, adr_soc) VALUES "
                "('S\\0001', 'SONATRACH', '041 33 22 11', 'ORAN'), ('S\\0002', 'شركة النور', '021 45 67 89', "
                "'الجزائر')");
-    query.exec("INSERT INTO Chauffeur (cod_che, nom_che, pre_che, dat_che, tel_che) VALUES "
-               "('007', 'HADJ', 'KARIM', '13/05/1980', '0550112233'), ('012', 'بن يوسف', 'مراد', NULL, NULL)");
+    customers::Agency(base).save({{"nom_com", "SAHEL AUTO"},
+                                  {"NOM_com1", "LOCATION DE VOITURES"},
+                                  {"NOM", "BENALI"},
+                                  {"PREN", "KARIM"},
+                                  {"ADR", "12 RUE D'ISLY ORAN"},
+                                  {"WILAYA", "وهران"},
+                                  {"NIF", "000316098765432"},
+                                  {"TEL", "041-23-45-67"},
+                                  {"MOB", "0555-12-34-56"},
+                                  {"log", png}});
+    query.exec(
+        "INSERT INTO Chauffeur (cod_che, nom_che, pre_che, dat_che, tel_che) VALUES "
+        "('007', 'HADJ', 'KARIM', '13/05/1980', '0550112233'), ('012', 'بن يوسف', 'مراد', NULL, NULL)");
 }
 
-void shoot(QWidget* screen, const QString& path) {
-    screen->resize(1366, 736);
+// A screen of its own size (a dialog) is drawn as it opens; the others as large as the main window's area.
+void shoot(QWidget* screen, const QString& path, bool ownSize = false) {
+    if (!ownSize)
+        screen->resize(1366, 736);
     screen->show();
     QApplication::processEvents();
     screen->grab().save(path);
@@ -93,6 +107,17 @@ int main(int argc, char** argv) {
             box.show();
             QApplication::processEvents();
             box.grab().save(out + "/question_" + suffix + ".png");
+        }
+        {
+            customers::AgencyScreen screen(folder.workspace(), base, code);
+            shoot(&screen, out + "/agency_" + suffix + ".png", true);
+            reports::Prepared prepared =
+                reports::Engine(folder.workspace(), code)
+                    .prepare(customers::agencyTestPage(customers::Agency(base).load()));
+            if (prepared.document) {
+                reports::PreviewDialog preview(std::move(prepared.document), QStringLiteral("Test"));
+                shoot(&preview, out + "/agency_test_" + suffix + ".png");
+            }
         }
         {
             customers::DriverFile screen(base);

@@ -106,8 +106,11 @@ QVariant TableDescription::stored(const Field& field, const QVariant& value, Pro
     case FieldKind::Capitals:
     case FieldKind::Text:
     case FieldKind::Choice: {
-        const QString text =
-            field.kind == FieldKind::Capitals ? value.toString().toUpper() : value.toString();
+        QString text = field.kind == FieldKind::Capitals ? value.toString().toUpper() : value.toString();
+        if (!field.mask.isEmpty()) {
+            while (!text.isEmpty() && (text.back() == QLatin1Char('-') || text.back().isSpace()))
+                text.chop(1);
+        }
         const int most = limit(field);
         if (most > 0 && characterCount(text) > most)
             refuse(Tr::tr("« %1 » : %2 caractères au plus.").arg(label(field)).arg(most));

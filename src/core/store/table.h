@@ -37,6 +37,9 @@ struct Field {
     bool zeroWhenEmpty = false; // a whole number the base keeps as 0 rather than none
     bool computed = false;      // shown, never typed: the screen's own rules fill it
     QStringList choices{};
+    // A text typed through a mask, in QLineEdit's syntax ("000-00-00-00": a digit or a blank in each place);
+    // it is stored as typed, without the blanks and dashes left over at its end.
+    QString mask{};
 
     bool isText() const {
         return kind == FieldKind::Capitals || kind == FieldKind::Text || kind == FieldKind::Choice;

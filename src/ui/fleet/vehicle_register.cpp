@@ -3,12 +3,10 @@
 #include "fleet/vehicle_list.h"
 #include "widgets/field_panel.h"
 #include "widgets/number_field.h"
+#include "widgets/picture_file.h"
 #include "widgets/prompter.h"
 #include "widgets/record_grid.h"
 
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -248,32 +246,15 @@ void VehicleRegister::deleted() {
 }
 
 void VehicleRegister::choosePhoto() {
-    // Every picture is shown at first (a phone's photos are JPEG); the bitmap filter stays on offer.
-    QString every = tr("Toutes les images (*.bmp *.png *.jpg *.jpeg)");
-    const QString filters =
-        QStringList{every, tr("Fichier image bmp (*.bmp)"), tr("Image PNG ou JPEG (*.png *.jpg *.jpeg)")}
-            .join(QStringLiteral(";;"));
-    const QString path = QFileDialog::getOpenFileName(this, tr("Photo"), QString(), filters, &every);
-    if (!path.isEmpty())
+    if (const QString path = widgets::askForPicture(this, tr("Photo")); !path.isEmpty())
         loadPhoto(path);
 }
 
 void VehicleRegister::loadPhoto(const QString& path) {
     if (mode() != Mode::Editing)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompter().warning(this, QString(),
-                           tr("Le fichier %1 ne peut pas être lu.").arg(QFileInfo(path).fileName()));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (QImage::fromData(bytes).isNull()) {
-        prompter().warning(this, QString(),
-                           tr("Ce fichier n'est pas une image : %1").arg(QFileInfo(path).fileName()));
-        return;
-    }
-    panel()->setValue(QStringLiteral("PHOTO"), bytes);
+    if (const QByteArray bytes = widgets::readPicture(this, path); !bytes.isEmpty())
+        panel()->setValue(QStringLiteral("PHOTO"), bytes);
 }
 
 } // namespace fleet

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "app/version.h"
+#include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
@@ -110,6 +111,9 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
             return new customers::CustomerFileScreen(workspace_, base_, languageCode(), kind, parent);
         });
     }
+    provide(Screen::Agency, [this](QWidget* parent) {
+        return new customers::AgencyScreen(workspace_, base_, languageCode(), parent);
+    });
     provide(Screen::Vehicles, [this](QWidget* parent) { return new fleet::VehicleRegister(base_, parent); });
     provide(Screen::LanguageChoice, [this](QWidget* parent) {
         auto* dialog = new LanguageDialog(workspace_.languageFile(), parent);

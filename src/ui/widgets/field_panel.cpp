@@ -88,8 +88,13 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
                 line->setCursorPosition(qMin(cursor, int(line->text().size())));
             });
         }
-        if (limit > 0)
+        if (!field.mask.isEmpty()) {
+            line->setInputMask(field.mask);
+            // Numbers with dashes read left to right, in Arabic too.
+            line->setLayoutDirection(Qt::LeftToRight);
+        } else if (limit > 0) {
             markWhenTooLong(line, limit);
+        }
         line->setReadOnly(field.computed);
         return line;
     }

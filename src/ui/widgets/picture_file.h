@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace widgets {
+
+// Asks for a picture file: every kind of picture is offered at first (a phone's photos are JPEG), bitmaps
+// alone too. Empty when the user chooses none.
+QString askForPicture(QWidget* parent, const QString& title);
+
+// The bytes of a picture file, kept as they are; empty when the file cannot be read, is too large to print
+// or is no picture, after telling the user why.
+QByteArray readPicture(QWidget* parent, const QString& path);
+
+} // namespace widgets
