@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("damaged page") << "damaged"
                                       << "La base bad.tvb est endommagée : ";
         QTest::newRow("dropped column") << "dropped"
-                                        << "est endommagée : la table vehicule n'a plus la colonne choix";
+                                        << "est endommagée : la table vehicule n'a plus la colonne coul";
         QTest::newRow("null device") << "/dev/null"
                                      << "n'est pas un fichier : c'est un périphérique du système";
         QTest::newRow("zero device") << "/dev/zero"
@@ -242,7 +242,7 @@ private slots:
             damagePage(path);
         } else if (kind == "dropped") {
             path = folder.addBase("bad");
-            runOn(path, {"ALTER TABLE vehicule DROP COLUMN choix"});
+            runOn(path, {"ALTER TABLE vehicule DROP COLUMN coul"});
         } else if (kind.startsWith("/dev/")) {
             QVERIFY(QFile::link(kind, path));
         } else if (kind == "fifo") {
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(base.open(good), QString());
         const QString problem = base.open(path);
         QVERIFY2(problem.startsWith("La base ancienne.tvb n'a pas pu être ouverte : la mise à jour de la "
-                                    "version 1 à la version 3 a échoué et rien n'a été modifié ("),
+                                    "version 1 à la version 4 a échoué et rien n'a été modifié ("),
                  qPrintable(problem));
         // The base that was open stays open.
         QCOMPARE(base.filePath(), good);

@@ -307,6 +307,8 @@ private:
         }
         case QMetaType::QDate:
             return mustache::data(utf8(value.toDate().toString(QStringLiteral("dd/MM/yyyy"))));
+        case QMetaType::QVariantMap: // a table's own columns: {{Cont.vehicule.mate}}
+            return rowOf(value.toMap(), field);
         default: {
             const QString text = value.toString();
             return text.isEmpty() ? nothing() : mustache::data(utf8(text));

@@ -37,6 +37,8 @@ constexpr std::array rules = {
     NavigationRule{Charges,                       Modal,   true,  false,  false,    false},
     NavigationRule{ContractLists,                 Modal,   true,  false,  false,    false},
     NavigationRule{LanguageChoice,                Modal,   true,  false,  false,    true},
+    NavigationRule{ClientContractSheet,           Docked,  true,  true,   false,    true},
+    NavigationRule{CompanyContractSheet,          Docked,  true,  true,   false,    true},
 };
 // clang-format on
 

@@ -30,6 +30,9 @@ enum class Screen {
     ContractLists,
     // Bottom bar
     LanguageChoice,
+    // Opened by other screens
+    ClientContractSheet,
+    CompanyContractSheet,
 };
 
 enum class Opening {

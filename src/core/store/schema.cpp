@@ -69,6 +69,18 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral("CREATE INDEX IF NOT EXISTS CONTRAT_CLI_Cod_che ON CONTRAT_CLI (Cod_che)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS contrat_soc_Cod_che ON contrat_soc (Cod_che)"),
          }},
+        {4,
+         {
+             // The next contract number (the greatest well-formed sequence) and the vehicles a new contract
+             // may take.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_sequence ON CONTRAT_CLI (substr(cod_cont, 4)) "
+                 "WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]'"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_sequence ON contrat_soc (substr(cod_cont, 4)) "
+                 "WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]'"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_despo_choix ON vehicule (despo, choix)"),
+         }},
     };
     return steps;
 }

@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
 #include "app/version.h"
+#include "contracts/contract_sheet.h"
+#include "contracts/opening_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "fleet/vehicle_register.h"
@@ -9,6 +11,7 @@
 #include "shell/dashboard.h"
 #include "shell/language_dialog.h"
 #include "store/catalogue_dialog.h"
+#include "widgets/modal.h"
 #include "widgets/prompter.h"
 
 #include <QApplication>
@@ -108,7 +111,14 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
          {std::pair{Screen::ClientFile, customers::CustomerFileScreen::Kind::Clients},
           std::pair{Screen::CompanyFile, customers::CustomerFileScreen::Kind::Companies}}) {
         provide(screen, [this, kind](QWidget* parent) {
-            return new customers::CustomerFileScreen(workspace_, base_, languageCode(), kind, parent);
+            auto* file = new customers::CustomerFileScreen(workspace_, base_, languageCode(), kind, parent);
+            const auto contractKind = kind == customers::CustomerFileScreen::Kind::Clients
+                                          ? contracts::Kind::Individual
+                                          : contracts::Kind::Company;
+            connect(
+                file, &customers::CustomerFileScreen::contractRequested, this,
+                [this, contractKind](const QString& customer) { openNewContract(contractKind, customer); });
+            return file;
         });
     }
     provide(Screen::Agency, [this](QWidget* parent) {
@@ -329,9 +339,9 @@ void MainWindow::removeDockedScreens() {
     }
 }
 
-void MainWindow::screenHasClosed(Screen screen) {
+void MainWindow::screenHasClosed(Screen screen, bool replaced) {
     const NavigationRule& rule = ruleFor(screen);
-    if (rule.hidesRegions)
+    if (rule.hidesRegions && !replaced)
         showDashboard();
     if (rule.armsAlertsOnClose)
         armAlerts();
@@ -363,33 +373,42 @@ void MainWindow::open(Screen screen) {
     window->setAttribute(Qt::WA_DeleteOnClose);
 
     if (rule.opening == Opening::Docked) {
-        window->setParent(dockArea_);
-        window->setWindowFlags(Qt::Widget);
-        connect(window, &QObject::destroyed, this, [this, screen] { screenHasClosed(screen); });
-        dockArea_->addWidget(window);
-        dockArea_->setCurrentWidget(window);
-        window->show();
-        window->setFocus();
+        dock(screen, window);
         return;
     }
 
     // Modal screens and previews: the main window waits until they are closed.
-    QPointer<QWidget> guard(window);
-    if (auto* dialog = qobject_cast<QDialog*>(window)) {
-        dialog->exec();
-    } else {
-        window->setWindowFlag(Qt::Window);
-        window->setWindowModality(Qt::ApplicationModal);
-        QEventLoop loop;
-        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        window->show();
-        loop.exec();
-    }
-    if (guard) {
-        guard->setAttribute(Qt::WA_DeleteOnClose, false);
-        delete guard;
-    }
+    widgets::runModal(window);
     screenHasClosed(screen);
+}
+
+void MainWindow::dock(Screen screen, QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setParent(dockArea_);
+    window->setWindowFlags(Qt::Widget);
+    connect(window, &QObject::destroyed, this, [this, screen, window] {
+        // While it is being destroyed it may still be the current page: only compared, never used.
+        const QWidget* current = dockArea_->currentWidget();
+        screenHasClosed(screen, current && current != window);
+    });
+    dockArea_->addWidget(window);
+    dockArea_->setCurrentWidget(window);
+    window->show();
+    window->setFocus();
+}
+
+void MainWindow::openNewContract(contracts::Kind kind, const QString& customer) {
+    contracts::OpeningDialog dialog(base_, kind, customer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Screen sheet =
+        kind == contracts::Kind::Individual ? Screen::ClientContractSheet : Screen::CompanyContractSheet;
+    const NavigationRule& rule = ruleFor(sheet);
+    if (rule.removesDocked) // the calling file leaves the docking area
+        removeDockedScreens();
+    if (rule.hidesRegions)
+        hideRegionsForScreen();
+    dock(sheet, new contracts::ContractSheet(workspace_, base_, languageCode(), dialog.draft()));
 }
 
 void MainWindow::openCatalogue() {

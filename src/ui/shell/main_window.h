@@ -20,6 +20,10 @@ class QStackedWidget;
 class QStatusBar;
 class QToolButton;
 
+namespace contracts {
+enum class Kind;
+}
+
 namespace shell {
 
 class Dashboard;
@@ -86,8 +90,13 @@ private:
     void registerEntry(Screen screen, QAbstractButton* button);
     void hideRegionsForScreen();
     void showDashboard();
-    void screenHasClosed(Screen screen);
+    // `replaced`: another screen has taken its place in the docking area, and keeps the regions hidden.
+    void screenHasClosed(Screen screen, bool replaced = false);
     void removeDockedScreens();
+    // Puts `window` in the docking area as `screen`, the regions hidden as its rule says.
+    void dock(Screen screen, QWidget* window);
+    // The opening dialog of a new contract for `customer`, then its sheet in place of the calling screen.
+    void openNewContract(contracts::Kind kind, const QString& customer);
     void openCatalogue();
 
     const store::Workspace& workspace_;

@@ -174,7 +174,7 @@ bool FieldPanel::eventFilter(QObject* watched, QEvent* event) {
             !(key->modifiers() & ~Qt::KeypadModifier)) {
             for (auto it = editors_.cbegin(); it != editors_.cend(); ++it) {
                 if ((it.value() == watched || typingWidget(it.value()) == watched) &&
-                    order_.contains(it.key())) {
+                    (order_.contains(it.key()) || jumps_.contains(it.key()))) {
                     // A masked date that is still empty would swallow Enter: move on all the same.
                     moveOn(it.key());
                     return true;
@@ -186,6 +186,10 @@ bool FieldPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FieldPanel::moveOn(const QString& column) {
+    if (const auto jump = jumps_.constFind(column); jump != jumps_.cend()) {
+        focusField(*jump);
+        return;
+    }
     const qsizetype at = order_.indexOf(column);
     const QString next = at + 1 < order_.size() ? order_.at(at + 1) : wrapTo_;
     if (next.isEmpty()) {

@@ -41,6 +41,8 @@ public:
     // The order Enter moves in (the editable fields, in order, by default). `wrapTo` is where Enter in the
     // last one goes; none: lastFieldDone() is emitted.
     void setEnterOrder(const QStringList& columns, const QString& wrapTo = {});
+    // Enter in `from` (in the order or not) goes to `to`.
+    void setEnterJump(const QString& from, const QString& to) { jumps_.insert(from, to); }
 
     void setRecord(const store::Record& record);
     void clear() { setRecord({}); }
@@ -69,6 +71,7 @@ private:
     QStringList columns_;
     QStringList order_;
     QString wrapTo_;
+    QHash<QString, QString> jumps_;
     QHash<QString, QWidget*> editors_;
     QHash<QString, QLabel*> captions_;
     QWidget* body_ = nullptr;

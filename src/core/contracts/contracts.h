@@ -1,0 +1,101 @@
+#pragma once
+
+#include "reports/report.h"
+#include "store/base.h"
+#include "store/table.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace contracts {
+
+// Contracts of individual clients (CONTRAT_CLI) and of companies (contrat_soc): two tables of the same shape,
+// each with its own sequence of numbers.
+enum class Kind { Individual, Company };
+
+// A contract's number is "YY/NNNNN": the year it was proposed in, then its place in the kind's sequence.
+inline constexpr int lastSequence = 99'999;
+bool isWellFormedNumber(const QString& number);
+
+// Whole days from `start` to `end`, negative when the end comes first.
+int daysBetween(const QDate& start, const QDate& end);
+// The rental's price: days × price per day, counted in centimes so that no fraction of a centime appears;
+// nothing for no day.
+double totalFor(int days, double pricePerDay);
+
+// One contract on its way from the opening dialog or the search to the sheet and into the base.
+struct ContractDraft {
+    Kind kind = Kind::Individual;
+    QString number;   // cod_cont
+    QString vehicle;  // mate
+    QString customer; // cod_cli or cod_soc
+    QString placeFrom, placeTo;
+    QDate start, end;
+    QString timeFrom, timeTo; // "hh:mm", or empty
+    double pricePerDay = 0;
+    QDate contractDate;
+    QString driver; // cod_che; empty for none
+    QString remarks;
+    qint64 mileageOut = 0;
+    bool stored = false; // read from the base: saving changes that contract
+
+    int days() const { return daysBetween(start, end); }
+    double total() const { return totalFor(days(), pricePerDay); }
+};
+
+// The fields of a contract row, as the sheets edit and the base checks them.
+const store::TableDescription& contractTable(Kind kind);
+
+class Contracts {
+    Q_DECLARE_TR_FUNCTIONS(contracts::Contracts)
+
+public:
+    Contracts(store::Base& base, Kind kind);
+
+    Kind kind() const { return kind_; }
+    const QString& table() const;
+    const QString& customerColumn() const;
+
+    // The next number: the year of `today`, then one more than the greatest sequence of the well-formed
+    // numbers stored (a malformed one is passed over). Empty, with the reason in `problem`, once the
+    // sequence is used up or the base cannot be read.
+    QString proposeNumber(const QDate& today, QString* problem) const;
+    bool exists(const QString& number) const;
+
+    // The vehicles a new contract may take (in service and available): registration and model, by model.
+    QSqlQuery availableVehicles() const;
+    // A customer's row (client or Societe) and a vehicle's, column → value; empty when there is none.
+    QVariantMap customerOf(const QString& code) const;
+    QVariantMap vehicleOf(const QString& registration) const;
+
+    // A new contract from the opening dialog, checked: a vehicle chosen, both dates, the end after the
+    // start, a well-formed number no contract of the kind holds. Its departure mileage is the vehicle's.
+    // The problem names the field to go back to: "vehicle", "start", "end" or "number".
+    store::Problem open(ContractDraft& draft) const;
+
+    std::optional<ContractDraft> load(const QString& number) const;
+    // Stores the contract in one transaction. A new one is added and its vehicle marked out, refused when
+    // its number has been taken or its vehicle rented meanwhile. A stored one is changed and keeps its
+    // return; its vehicle is marked out again only while it is not returned.
+    store::Problem save(const ContractDraft& draft);
+
+    // The printed contract, with the driver's details or the notice that there is none; nothing, with
+    // the reason in `problem`, when the contract is not stored.
+    std::optional<reports::Report> printed(const QString& number, bool withDriver, QString* problem) const;
+
+    static QString datesWrong();
+    static QString notStored();
+    static QString saveQuestion(Kind kind);
+
+private:
+    QVariantMap rowOf(const QString& sql, const QVariantList& values) const;
+    store::Problem checkFields(const ContractDraft& draft) const;
+
+    store::Base& base_;
+    Kind kind_;
+};
+
+} // namespace contracts

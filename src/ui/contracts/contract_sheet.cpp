@@ -1,0 +1,415 @@
+#include "contracts/contract_sheet.h"
+
+#include "customers/agency.h"
+#include "customers/driver_file.h"
+#include "customers/drivers.h"
+#include "reports/preview_dialog.h"
+#include "widgets/date_field.h"
+#include "widgets/field_panel.h"
+#include "widgets/modal.h"
+#include "widgets/number_field.h"
+#include "widgets/prompter.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace contracts {
+
+using widgets::prompter;
+using Button = widgets::Prompter::Button;
+
+namespace {
+
+QLineEdit* shown(const QString& text, const QString& name = {}) {
+    auto* line = new QLineEdit(text);
+    line->setReadOnly(true);
+    line->setObjectName(name);
+    return line;
+}
+
+const QStringList driverColumns = {QStringLiteral("nom_che"),     QStringLiteral("pre_che"),
+                                   QStringLiteral("lei_che"),     QStringLiteral("adr"),
+                                   QStringLiteral("num_per_che"), QStringLiteral("dat_per_che"),
+                                   QStringLiteral("dai_per_che"), QStringLiteral("tel_che")};
+
+} // namespace
+
+ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& base,
+                             const QString& languageCode, const ContractDraft& draft, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), base_(base), languageCode_(languageCode),
+      contracts_(base, draft.kind), draft_(draft) {
+    const bool company = draft.kind == Kind::Company;
+    setObjectName(company ? QStringLiteral("companyContract") : QStringLiteral("clientContract"));
+    setWindowTitle(company ? tr("Contrat Entreprise") : tr("Contrat partéculier"));
+
+    // Top bar: "Enregistrer" until the contract is stored, "Contrat" (its printing) after.
+    auto* quitButton = new QPushButton(tr("Quitter"));
+    quitButton->setObjectName(QStringLiteral("quit"));
+    saveButton_ = new QPushButton(tr("Enregistrer"));
+    saveButton_->setObjectName(QStringLiteral("save"));
+    printButton_ = new QToolButton;
+    printButton_->setObjectName(QStringLiteral("print"));
+    printButton_->setText(tr("Contrat"));
+    printButton_->setPopupMode(QToolButton::InstantPopup);
+    auto* printMenu = new QMenu(printButton_);
+    printMenu->addAction(tr("Contrat sans Chauffeur"), this, [this] { print(false); })
+        ->setObjectName(QStringLiteral("printWithoutDriver"));
+    printMenu->addAction(tr("Contrat avec Chauffeur"), this, [this] { print(true); })
+        ->setObjectName(QStringLiteral("printWithDriver"));
+    printButton_->setMenu(printMenu);
+    driverButton_ = new QPushButton(tr("Chauffeur"));
+    driverButton_->setObjectName(QStringLiteral("driverToggle"));
+    auto* heading = new QLabel(windowTitle());
+    heading->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 16pt; font-weight: bold; }"));
+    auto* top = new QWidget;
+    top->setAutoFillBackground(true);
+    top->setStyleSheet(
+        QStringLiteral("QWidget { background: #1f4e79; } QPushButton, QToolButton { background: "
+                       "palette(button); padding: 4px 12px; }"));
+    auto* topBar = new QHBoxLayout(top);
+    topBar->setContentsMargins(8, 4, 8, 4);
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{quitButton, saveButton_, printButton_, driverButton_})
+        topBar->addWidget(button);
+    topBar->addStretch(1);
+    topBar->addWidget(heading);
+
+    const QStringList columns = {
+        QStringLiteral("dat_con"), QStringLiteral("jou_deb"),  QStringLiteral("heu_deb"),
+        QStringLiteral("lie_deb"), QStringLiteral("joure"),    QStringLiteral("jou_fin"),
+        QStringLiteral("heu_fin"), QStringLiteral("lie_fin"),  QStringLiteral("mon_loc"),
+        QStringLiteral("Tot_loc"), QStringLiteral("kelo_dem"), QStringLiteral("obs")};
+    panel_ = new widgets::FieldPanel(contractTable(draft.kind), columns);
+    panel_->setObjectName(QStringLiteral("panel"));
+    panel_->setFrameShape(QFrame::NoFrame);
+    const auto row = [this](QFormLayout* form, const QString& column) {
+        form->addRow(panel_->caption(column), panel_->editor(column));
+    };
+
+    // Heading: the number, never typed here, and the contract's date.
+    number_ = shown(draft.number, QStringLiteral("cod_cont"));
+    auto* headingForm = new QFormLayout;
+    headingForm->addRow(tr("N° contrat"), number_);
+    row(headingForm, QStringLiteral("dat_con"));
+
+    // Who rents what.
+    const QVariantMap customer = contracts_.customerOf(draft.customer);
+    const QVariantMap vehicle = contracts_.vehicleOf(draft.vehicle);
+    auto* customerBox = new QGroupBox(company ? tr("Entreprise") : tr("Client"));
+    auto* customerForm = new QFormLayout(customerBox);
+    if (company) {
+        customerForm->addRow(tr("N° entreprise"), shown(draft.customer, QStringLiteral("customerCode")));
+        customerForm->addRow(tr("entreprise"), shown(customer.value(QStringLiteral("nom_soc")).toString()));
+    } else {
+        customerForm->addRow(tr("N° client"), shown(draft.customer, QStringLiteral("customerCode")));
+        customerForm->addRow(tr("Nom client"), shown(customer.value(QStringLiteral("nom")).toString()));
+        customerForm->addRow(tr("Prénom client"), shown(customer.value(QStringLiteral("prenom")).toString()));
+    }
+    auto* vehicleBox = new QGroupBox(tr("Véhicule"));
+    auto* vehicleForm = new QFormLayout(vehicleBox);
+    vehicleForm->addRow(tr("Immatricule"), shown(draft.vehicle, QStringLiteral("mate")));
+    vehicleForm->addRow(tr("Marque"), shown(vehicle.value(QStringLiteral("mode")).toString()));
+
+    // The driver: chosen by number, his details shown; a new one is entered in the driver file.
+    driverGroup_ = new QGroupBox(tr("Chauffeur"));
+    driverGroup_->setObjectName(QStringLiteral("driverGroup"));
+    auto* driverForm = new QFormLayout(driverGroup_);
+    driver_ = new QComboBox;
+    driver_->setObjectName(QStringLiteral("Cod_che"));
+    auto* newDriver = new QPushButton(company ? tr("Nouveau ") : QStringLiteral("…"));
+    newDriver->setObjectName(QStringLiteral("newDriver"));
+    newDriver->setToolTip(tr("Nouveau"));
+    newDriver->setAutoDefault(false);
+    auto* driverChoice = new QHBoxLayout;
+    driverChoice->addWidget(driver_, 1);
+    driverChoice->addWidget(newDriver);
+    driverForm->addRow(company ? tr("N° Chauffeur") : tr("N° chaufeur"), driverChoice);
+    const QStringList captions = company ? QStringList{tr("Nom Chauffeur"),      tr("Prénom Chauffeur"),
+                                                       tr("Lieu de naissance"),  tr("Adresse"),
+                                                       tr("N° permis conduire"), tr("Date de sortie"),
+                                                       tr("Publié par"),         tr("N° tel")}
+                                         : QStringList{tr("Nom"),
+                                                       tr("Prénom"),
+                                                       tr("Lieu de naissance"),
+                                                       tr("Adresse"),
+                                                       tr("N° permis conduire"),
+                                                       tr("date de permis"),
+                                                       tr("delivré par"),
+                                                       tr("Téléphone")};
+    for (qsizetype i = 0; i < driverColumns.size(); ++i) {
+        driverLines_ << shown(QString(), QStringLiteral("driver_") + driverColumns.at(i));
+        driverForm->addRow(captions.at(i), driverLines_.last());
+    }
+
+    auto* departure = new QGroupBox(tr("Départ"));
+    auto* departureForm = new QFormLayout(departure);
+    for (const char* column : {"jou_deb", "heu_deb", "lie_deb", "joure"})
+        row(departureForm, QLatin1String(column));
+    auto* arrival = new QGroupBox(company ? tr("Retour") : tr("Arrivee"));
+    auto* arrivalForm = new QFormLayout(arrival);
+    for (const char* column : {"jou_fin", "heu_fin", "lie_fin"})
+        row(arrivalForm, QLatin1String(column));
+    auto* amount = new QGroupBox(company ? tr("Montant") : tr("Montant "));
+    auto* amountForm = new QFormLayout(amount);
+    for (const char* column : {"mon_loc", "Tot_loc", "kelo_dem"})
+        row(amountForm, QLatin1String(column));
+    auto* photo = new widgets::ImageField;
+    photo->setObjectName(QStringLiteral("photo"));
+    photo->setFixedSize(220, 150);
+    photo->setBytes(vehicle.value(QStringLiteral("PHOTO")).toByteArray());
+    amountForm->addRow(photo);
+
+    remarksButton_ = new QPushButton(tr("Observation sur vehicule"));
+    remarksButton_->setObjectName(QStringLiteral("remarksToggle"));
+    QWidget* remarks = panel_->editor(QStringLiteral("obs"));
+    remarks->hide();
+    auto* remarksRow = new QHBoxLayout;
+    remarksRow->addWidget(remarksButton_);
+    remarksRow->addWidget(remarks, 1);
+
+    auto* body = new QGridLayout;
+    body->addLayout(headingForm, 0, 0);
+    body->addWidget(customerBox, 1, 0);
+    body->addWidget(vehicleBox, 2, 0);
+    body->addWidget(departure, 0, 1, 2, 1);
+    body->addWidget(arrival, 2, 1);
+    body->addWidget(driverGroup_, 3, 0, 1, 2);
+    body->addWidget(amount, 0, 2, 4, 1);
+    body->addLayout(remarksRow, 4, 0, 1, 3);
+    body->setRowStretch(5, 1);
+    for (int column = 0; column < 3; ++column)
+        body->setColumnStretch(column, 1);
+    panel_->setBody(body);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(top);
+    layout->addWidget(panel_, 1);
+
+    // Enter moves as the agency types a contract; the dates of a new one come from the opening dialog.
+    if (company) {
+        panel_->setEnterOrder({QStringLiteral("dat_con"), QStringLiteral("lie_deb"),
+                               QStringLiteral("heu_deb"), QStringLiteral("lie_fin"),
+                               QStringLiteral("heu_fin"), QStringLiteral("mon_loc")});
+        panel_->setEnterJump(QStringLiteral("jou_deb"), QStringLiteral("heu_deb"));
+    } else {
+        panel_->setEnterOrder({QStringLiteral("dat_con"), QStringLiteral("lie_deb"),
+                               QStringLiteral("heu_deb"), QStringLiteral("lie_fin"),
+                               QStringLiteral("heu_fin"), QStringLiteral("mon_loc"),
+                               QStringLiteral("kelo_dem")});
+        panel_->setEnterJump(QStringLiteral("jou_deb"), QStringLiteral("lie_deb"));
+        panel_->setEnterJump(QStringLiteral("joure"), QStringLiteral("lie_fin"));
+    }
+    panel_->setEnterJump(QStringLiteral("jou_fin"), QStringLiteral("heu_fin"));
+
+    panel_->setRecord({{QStringLiteral("dat_con"), draft.contractDate},
+                       {QStringLiteral("jou_deb"), draft.start},
+                       {QStringLiteral("jou_fin"), draft.end},
+                       {QStringLiteral("joure"), draft.days()},
+                       {QStringLiteral("heu_deb"), draft.timeFrom},
+                       {QStringLiteral("heu_fin"), draft.timeTo},
+                       {QStringLiteral("lie_deb"), draft.placeFrom},
+                       {QStringLiteral("lie_fin"), draft.placeTo},
+                       {QStringLiteral("mon_loc"), draft.stored ? QVariant(draft.pricePerDay) : QVariant()},
+                       {QStringLiteral("kelo_dem"), draft.mileageOut},
+                       {QStringLiteral("obs"), draft.remarks}});
+    if (!draft.stored) {
+        // A new contract leaves from the agency's province, now.
+        const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        panel_->setValue(QStringLiteral("lie_deb"),
+                         customers::Agency(base).load().value(QStringLiteral("WILAYA")).toString());
+        panel_->setValue(QStringLiteral("heu_deb"), now);
+        panel_->setValue(QStringLiteral("heu_fin"), now);
+    }
+    panel_->setEditable(QStringLiteral("jou_deb"), draft.stored);
+    panel_->setEditable(QStringLiteral("jou_fin"), draft.stored);
+    if (!draft.remarks.isEmpty())
+        remarks->show();
+    fillDrivers();
+    driver_->setCurrentIndex(qMax(0, driver_->findText(draft.driver)));
+    showDriver();
+    driverGroup_->setEnabled(false);
+    recomputeTotal();
+
+    connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveButton_, &QPushButton::clicked, this, &ContractSheet::save);
+    connect(driverButton_, &QPushButton::clicked, this, &ContractSheet::toggleDriver);
+    connect(remarksButton_, &QPushButton::clicked, this, &ContractSheet::toggleRemarks);
+    connect(newDriver, &QPushButton::clicked, this, &ContractSheet::openDriverFile);
+    connect(driver_, &QComboBox::currentIndexChanged, this, &ContractSheet::showDriver);
+    auto* price = static_cast<widgets::MoneyField*>(panel_->editor(QStringLiteral("mon_loc")));
+    connect(price, &QLineEdit::textChanged, this, &ContractSheet::recomputeTotal);
+    auto* start = static_cast<widgets::DateField*>(panel_->editor(QStringLiteral("jou_deb")));
+    connect(start, &widgets::DateField::dateChanged, this, &ContractSheet::recomputeTotal);
+    auto* end = static_cast<widgets::DateField*>(panel_->editor(QStringLiteral("jou_fin")));
+    connect(end, &widgets::DateField::dateChanged, this, &ContractSheet::endChanged);
+    auto* days = static_cast<widgets::NumberField*>(panel_->editor(QStringLiteral("joure")));
+    connect(days, &QLineEdit::textEdited, this, &ContractSheet::daysTyped);
+
+    setState(State::Editing);
+}
+
+void ContractSheet::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (state_ == State::Editing)
+        panel_->focusField(QStringLiteral("dat_con"));
+}
+
+ContractDraft ContractSheet::draft() const {
+    ContractDraft draft = draft_;
+    const store::Record record = panel_->record();
+    draft.contractDate = record.value(QStringLiteral("dat_con")).toDate();
+    draft.start = record.value(QStringLiteral("jou_deb")).toDate();
+    draft.end = record.value(QStringLiteral("jou_fin")).toDate();
+    draft.timeFrom = record.value(QStringLiteral("heu_deb")).toString();
+    draft.timeTo = record.value(QStringLiteral("heu_fin")).toString();
+    draft.placeFrom = record.value(QStringLiteral("lie_deb")).toString();
+    draft.placeTo = record.value(QStringLiteral("lie_fin")).toString();
+    draft.pricePerDay = record.value(QStringLiteral("mon_loc")).toDouble();
+    draft.mileageOut = record.value(QStringLiteral("kelo_dem")).toLongLong();
+    draft.remarks = record.value(QStringLiteral("obs")).toString();
+    draft.driver = driver_->currentText();
+    return draft;
+}
+
+void ContractSheet::fillDrivers() {
+    const QString chosen = driver_->currentText();
+    driver_->blockSignals(true);
+    driver_->clear();
+    driver_->addItem(QString()); // no driver
+    for (QSqlQuery drivers = customers::Drivers(base_).listQuery(); drivers.next();)
+        driver_->addItem(drivers.value(0).toString());
+    driver_->setCurrentIndex(qMax(0, driver_->findText(chosen)));
+    driver_->blockSignals(false);
+}
+
+void ContractSheet::showDriver() {
+    const QString code = driver_->currentText();
+    const std::optional<store::Record> driver =
+        code.isEmpty() ? std::nullopt : customers::Drivers(base_).load(code);
+    for (qsizetype i = 0; i < driverColumns.size(); ++i) {
+        const QVariant value = driver ? driver->value(driverColumns.at(i)) : QVariant();
+        driverLines_.at(i)->setText(value.typeId() == QMetaType::QDate
+                                        ? value.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                        : value.toString());
+    }
+}
+
+void ContractSheet::recomputeTotal() {
+    const ContractDraft now = draft();
+    panel_->setValue(QStringLiteral("Tot_loc"), now.total());
+}
+
+void ContractSheet::daysTyped() {
+    if (linking_)
+        return;
+    const auto* days = static_cast<widgets::NumberField*>(panel_->editor(QStringLiteral("joure")));
+    const QDate start = draft().start;
+    if (!start.isValid() || !days->value())
+        return; // an emptied count moves nothing
+    linking_ = true;
+    panel_->setValue(QStringLiteral("jou_fin"), start.addDays(*days->value()));
+    linking_ = false;
+    recomputeTotal();
+}
+
+void ContractSheet::endChanged() {
+    if (!linking_) {
+        linking_ = true;
+        const ContractDraft now = draft();
+        panel_->setValue(QStringLiteral("joure"), qAbs(now.days()));
+        linking_ = false;
+    }
+    recomputeTotal();
+}
+
+void ContractSheet::toggleDriver() {
+    driverGroup_->setEnabled(!driverGroup_->isEnabled());
+}
+
+void ContractSheet::toggleRemarks() {
+    QWidget* remarks = panel_->editor(QStringLiteral("obs"));
+    if (remarks->isHidden()) {
+        remarks->show();
+        panel_->focusField(QStringLiteral("obs"));
+    } else {
+        remarks->hide();
+        panel_->setValue(QStringLiteral("obs"), QString());
+    }
+}
+
+void ContractSheet::openDriverFile() {
+    widgets::runModal(new customers::DriverFile(base_, this));
+    fillDrivers();
+    showDriver();
+}
+
+bool ContractSheet::save() {
+    if (state_ != State::Editing)
+        return false;
+    if (prompter().question(this, QString(), Contracts::saveQuestion(draft_.kind),
+                            {Button::Yes, Button::No}) != Button::Yes) {
+        panel_->focusField(QStringLiteral("lie_deb"));
+        return false;
+    }
+    store::Problem problem;
+    panel_->record(&problem);
+    const ContractDraft contract = draft();
+    if (!problem)
+        problem = contracts_.save(contract);
+    if (problem) {
+        prompter().warning(this, QString(), problem.message);
+        if (!problem.column.isEmpty())
+            panel_->focusField(problem.column);
+        return false;
+    }
+    draft_ = contract;
+    draft_.stored = true;
+    setState(State::Saved);
+    return true;
+}
+
+void ContractSheet::setState(State state) {
+    state_ = state;
+    const bool editing = state == State::Editing;
+    panel_->setEditable(editing);
+    if (editing) {
+        panel_->setEditable(QStringLiteral("jou_deb"), draft_.stored);
+        panel_->setEditable(QStringLiteral("jou_fin"), draft_.stored);
+    } else {
+        driverGroup_->setEnabled(false);
+    }
+    saveButton_->setVisible(editing);
+    driverButton_->setVisible(editing);
+    remarksButton_->setVisible(editing);
+    printButton_->setVisible(!editing);
+}
+
+void ContractSheet::print(bool withDriver) {
+    QString problem;
+    const std::optional<reports::Report> report = contracts_.printed(draft_.number, withDriver, &problem);
+    if (!report) {
+        prompter().warning(this, QString(), problem);
+        return;
+    }
+    reports::Prepared prepared = reports::Engine(workspace_, languageCode_).prepare(*report);
+    if (!prepared.document) {
+        prompter().error(this, QString(), prepared.problem);
+        return;
+    }
+    reports::PreviewDialog preview(std::move(prepared.document), windowTitle(), this);
+    preview.exec();
+}
+
+} // namespace contracts

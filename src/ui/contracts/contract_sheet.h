@@ -1,0 +1,75 @@
+#pragma once
+
+#include "contracts/contracts.h"
+#include "store/workspace.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace widgets {
+class FieldPanel;
+class ImageField;
+} // namespace widgets
+
+namespace contracts {
+
+// A contract being completed, priced, stored and printed: a new one from the opening dialog, or a stored one
+// brought back to be changed. Nothing reaches the base before "Enregistrer"; once saved the sheet is read
+// only and the contract can be printed, with its driver or without.
+class ContractSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class State { Editing, Saved };
+
+    ContractSheet(const store::Workspace& workspace, store::Base& base, const QString& languageCode,
+                  const ContractDraft& draft, QWidget* parent = nullptr);
+
+    State state() const { return state_; }
+    widgets::FieldPanel* panel() const { return panel_; }
+    // The contract as the sheet holds it now.
+    ContractDraft draft() const;
+
+public slots:
+    bool save();
+    void print(bool withDriver);
+    void toggleDriver();
+    void toggleRemarks();
+    void openDriverFile();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fillDrivers();
+    void showDriver();
+    void recomputeTotal();
+    void daysTyped();
+    void endChanged();
+    void setState(State state);
+
+    const store::Workspace& workspace_;
+    store::Base& base_;
+    QString languageCode_;
+    Contracts contracts_;
+    ContractDraft draft_;
+    State state_ = State::Editing;
+    bool linking_ = false;
+
+    widgets::FieldPanel* panel_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    QComboBox* driver_ = nullptr;
+    QGroupBox* driverGroup_ = nullptr;
+    QList<QLineEdit*> driverLines_;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* driverButton_ = nullptr;
+    QPushButton* remarksButton_ = nullptr;
+    QToolButton* printButton_ = nullptr;
+};
+
+} // namespace contracts
