@@ -37,6 +37,411 @@
     </message>
 </context>
 <context>
+    <name>contracts::ContractSheet</name>
+    <message>
+        <source>Contrat Entreprise</source>
+        <translation>عقد مؤسسة</translation>
+    </message>
+    <message>
+        <source>Contrat partéculier</source>
+        <translation>عقد خاص</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Contrat</source>
+        <translation>العقد</translation>
+    </message>
+    <message>
+        <source>Contrat sans Chauffeur</source>
+        <translation>عقد بدون سائق</translation>
+    </message>
+    <message>
+        <source>Contrat avec Chauffeur</source>
+        <translation>عقد مع سائق</translation>
+    </message>
+    <message>
+        <source>Chauffeur</source>
+        <translation>السائق</translation>
+    </message>
+    <message>
+        <source>N° contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>الزبون</translation>
+    </message>
+    <message>
+        <source>N° entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>N° client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Nom client</source>
+        <translation>لقب الزبون</translation>
+    </message>
+    <message>
+        <source>Prénom client</source>
+        <translation>اسم الزبون</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>Immatricule</source>
+        <translation>رقم التسجيل</translation>
+    </message>
+    <message>
+        <source>Marque</source>
+        <translation>العلامة</translation>
+    </message>
+    <message>
+        <source>Nouveau </source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>N° Chauffeur</source>
+        <translation>رقم السائق</translation>
+    </message>
+    <message>
+        <source>N° chaufeur</source>
+        <translation>رقم السائق</translation>
+    </message>
+    <message>
+        <source>Nom Chauffeur</source>
+        <translation>لقب السائق</translation>
+    </message>
+    <message>
+        <source>Prénom Chauffeur</source>
+        <translation>اسم السائق</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>مكان الميلاد</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>N° permis conduire</source>
+        <translation>رقم رخصة السياقة</translation>
+    </message>
+    <message>
+        <source>Date de sortie</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>Publié par</source>
+        <translation>صادرة عن</translation>
+    </message>
+    <message>
+        <source>N° tel</source>
+        <translation>رقم الهاتف</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>date de permis</source>
+        <translation>تاريخ الرخصة</translation>
+    </message>
+    <message>
+        <source>delivré par</source>
+        <translation>صادرة عن</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Départ</source>
+        <translation>الانطلاق</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>العودة</translation>
+    </message>
+    <message>
+        <source>Arrivee</source>
+        <translation>الوصول</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Montant </source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Observation sur vehicule</source>
+        <translation>ملاحظات على السيارة</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::Contracts</name>
+    <message>
+        <source>Immatricule</source>
+        <translation>رقم التسجيل</translation>
+    </message>
+    <message>
+        <source>N° entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>N° client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Date Contrat</source>
+        <translation>تاريخ العقد</translation>
+    </message>
+    <message>
+        <source>Date contrat</source>
+        <translation>تاريخ العقد</translation>
+    </message>
+    <message>
+        <source>Date départ</source>
+        <translation>تاريخ الانطلاق</translation>
+    </message>
+    <message>
+        <source>Heure départ</source>
+        <translation>ساعة الانطلاق</translation>
+    </message>
+    <message>
+        <source>Lieu départ</source>
+        <translation>مكان الانطلاق</translation>
+    </message>
+    <message>
+        <source>Lieu de départ</source>
+        <translation>مكان الانطلاق</translation>
+    </message>
+    <message>
+        <source>Nbr de  Jour(s)</source>
+        <translation>عدد الأيام</translation>
+    </message>
+    <message>
+        <source>Date retour</source>
+        <translation>تاريخ العودة</translation>
+    </message>
+    <message>
+        <source>Heure retour </source>
+        <translation>ساعة العودة</translation>
+    </message>
+    <message>
+        <source>Heure retour</source>
+        <translation>ساعة العودة</translation>
+    </message>
+    <message>
+        <source>Déstination</source>
+        <translation>الوجهة</translation>
+    </message>
+    <message>
+        <source>Montant de location</source>
+        <translation>مبلغ الكراء</translation>
+    </message>
+    <message>
+        <source>Montant Total</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <source>Kilométrage demarage</source>
+        <translation>عداد الكيلومترات عند الانطلاق</translation>
+    </message>
+    <message>
+        <source>N° Chauffeur</source>
+        <translation>رقم السائق</translation>
+    </message>
+    <message>
+        <source>N° chaufeur</source>
+        <translation>رقم السائق</translation>
+    </message>
+    <message>
+        <source>Observation sur vehicule</source>
+        <translation>ملاحظات على السيارة</translation>
+    </message>
+    <message>
+        <source>Kilométrage d&apos;arrivée</source>
+        <translation>عداد الكيلومترات عند الوصول</translation>
+    </message>
+    <message>
+        <source>Carburant</source>
+        <translation>الوقود</translation>
+    </message>
+    <message>
+        <source>Montant de retard</source>
+        <translation>مبلغ التأخير</translation>
+    </message>
+    <message>
+        <source>Le numéro du contrat n&apos;a pas pu être proposé : %1</source>
+        <translation>تعذر اقتراح رقم العقد: %1</translation>
+    </message>
+    <message>
+        <source>Les numéros de contrat sont épuisés : la suite s&apos;arrête à %1.</source>
+        <translation>نفدت أرقام العقود: التسلسل يتوقف عند %1.</translation>
+    </message>
+    <message>
+        <source>Choisissez le véhicule à louer.</source>
+        <translation>اختر السيارة المراد كراؤها.</translation>
+    </message>
+    <message>
+        <source>Donnez la date de début de la location.</source>
+        <translation>أدخل تاريخ بداية الكراء.</translation>
+    </message>
+    <message>
+        <source>Donnez la date de fin de la location.</source>
+        <translation>أدخل تاريخ نهاية الكراء.</translation>
+    </message>
+    <message>
+        <source>Le numéro de contrat s&apos;écrit AA/NNNNN, par exemple 24/00042.</source>
+        <translation>يكتب رقم العقد على الشكل AA/NNNNN، مثلا 24/00042.</translation>
+    </message>
+    <message>
+        <source>Le contrat N° %1 existe déjà.</source>
+        <translation>العقد رقم %1 موجود مسبقا.</translation>
+    </message>
+    <message>
+        <source>Le véhicule %1 n&apos;est plus disponible.</source>
+        <translation>السيارة %1 لم تعد متاحة.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 n&apos;est pas une heure (hh:mm).</source>
+        <translation>« %1 »: %2 ليست ساعة صحيحة (hh:mm).</translation>
+    </message>
+    <message>
+        <source>Le montant de location ne peut pas être négatif.</source>
+        <translation>لا يمكن أن يكون مبلغ الكراء سالبا.</translation>
+    </message>
+    <message>
+        <source>Le contrat N° %1 existe déjà : un autre contrat a pris ce numéro.</source>
+        <translation>العقد رقم %1 موجود مسبقا: عقد آخر أخذ هذا الرقم.</translation>
+    </message>
+    <message>
+        <source>Le véhicule %1 n&apos;est plus disponible : un autre contrat l&apos;a loué entre-temps.</source>
+        <translation>السيارة %1 لم تعد متاحة: تم كراؤها في عقد آخر في الأثناء.</translation>
+    </message>
+    <message>
+        <source>Le contrat N° %1 n&apos;existe plus.</source>
+        <translation>العقد رقم %1 لم يعد موجودا.</translation>
+    </message>
+    <message>
+        <source>Il ya une erreur dans la date de reservation</source>
+        <translation>يوجد خطأ في تاريخ الحجز</translation>
+    </message>
+    <message>
+        <source>Vous devez réserver contrat avant d&apos;imprimer</source>
+        <translation>يجب حفظ العقد قبل الطباعة</translation>
+    </message>
+    <message>
+        <source>Voulez vous enregsitre des données </source>
+        <translation>هل تريد حفظ البيانات؟</translation>
+    </message>
+    <message>
+        <source>Voules vous enregistre des données</source>
+        <translation>هل تريد حفظ البيانات؟</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::OpeningDialog</name>
+    <message>
+        <source>N° nouveau contrat entreprise</source>
+        <translation>رقم عقد مؤسسة جديد</translation>
+    </message>
+    <message>
+        <source>N° nouveau contrat</source>
+        <translation>رقم عقد جديد</translation>
+    </message>
+    <message>
+        <source>Nouveau Contrat Entreprise</source>
+        <translation>عقد مؤسسة جديد</translation>
+    </message>
+    <message>
+        <source>Nouveau Contrat du client</source>
+        <translation>عقد زبون جديد</translation>
+    </message>
+    <message>
+        <source>N° Sociale</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>N° Client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prenom </source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>N° Contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>N° vehicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Vehicule</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>Début location</source>
+        <translation>بداية الكراء</translation>
+    </message>
+    <message>
+        <source>Nbr des Jours</source>
+        <translation>عدد الأيام</translation>
+    </message>
+    <message>
+        <source>Fin location</source>
+        <translation>نهاية الكراء</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
     <name>customers::Agency</name>
     <message>
         <source>Nom d&apos;agence</source>
