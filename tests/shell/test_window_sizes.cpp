@@ -1,4 +1,6 @@
 // Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
+#include "contracts/contract_sheet.h"
+#include "contracts/opening_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/clients.h"
 #include "customers/contract_list_dialog.h"
@@ -66,8 +68,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window : {"vehicles", "drivers", "agency", "clients", "companies",
-                                       "contract list", "catalogue", "language", "preview", "main"})
+            for (const char* window :
+                 {"vehicles", "drivers", "agency", "contract opening", "contract sheet", "clients",
+                  "companies", "contract list", "catalogue", "language", "preview", "main"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -107,6 +110,19 @@ private slots:
             {"drivers",
              [&] {
                  return new customers::DriverFile(*base_);
+             }},
+            {"contract opening",
+             [&] {
+                 return new contracts::OpeningDialog(*base_, contracts::Kind::Individual, "P\\0001");
+             }},
+            {"contract sheet",
+             [&] {
+                 contracts::ContractDraft draft;
+                 draft.number = "26/00001";
+                 draft.customer = "P\\0001";
+                 draft.start = QDate(2026, 12, 12);
+                 draft.end = QDate(2026, 12, 15);
+                 return new contracts::ContractSheet(folder_->workspace(), *base_, language, draft);
              }},
             {"agency",
              [&] {

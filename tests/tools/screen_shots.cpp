@@ -1,5 +1,7 @@
 // Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
+#include "contracts/contract_sheet.h"
+#include "contracts/opening_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
@@ -118,6 +120,26 @@ int main(int argc, char** argv) {
                 reports::PreviewDialog preview(std::move(prepared.document), QStringLiteral("Test"));
                 shoot(&preview, out + "/agency_test_" + suffix + ".png");
             }
+        }
+        {
+            contracts::OpeningDialog dialog(base, contracts::Kind::Individual, QStringLiteral("P\\0002"));
+            shoot(&dialog, out + "/contract_opening_" + suffix + ".png", true);
+        }
+        for (contracts::Kind kind : {contracts::Kind::Individual, contracts::Kind::Company}) {
+            contracts::ContractDraft draft;
+            draft.kind = kind;
+            draft.number = QStringLiteral("26/00042");
+            draft.vehicle = QStringLiteral("16-123-45");
+            draft.customer =
+                kind == contracts::Kind::Individual ? QStringLiteral("P\\0002") : QStringLiteral("S\\0002");
+            draft.start = QDate(2026, 12, 12);
+            draft.end = QDate(2026, 12, 15);
+            draft.contractDate = draft.start;
+            draft.driver = QStringLiteral("012");
+            contracts::ContractSheet sheet(folder.workspace(), base, code, draft);
+            const QString name =
+                kind == contracts::Kind::Individual ? "contract_client_" : "contract_company_";
+            shoot(&sheet, out + "/" + name + suffix + ".png");
         }
         {
             customers::DriverFile screen(base);

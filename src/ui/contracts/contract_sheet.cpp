@@ -124,17 +124,20 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     // The driver: chosen by number, his details shown; a new one is entered in the driver file.
     driverGroup_ = new QGroupBox(tr("Chauffeur"));
     driverGroup_->setObjectName(QStringLiteral("driverGroup"));
-    auto* driverForm = new QFormLayout(driverGroup_);
+    auto* driverForm = new QGridLayout(driverGroup_);
     driver_ = new QComboBox;
     driver_->setObjectName(QStringLiteral("Cod_che"));
     auto* newDriver = new QPushButton(company ? tr("Nouveau ") : QStringLiteral("…"));
     newDriver->setObjectName(QStringLiteral("newDriver"));
     newDriver->setToolTip(tr("Nouveau"));
     newDriver->setAutoDefault(false);
+    if (!company)
+        newDriver->setFixedWidth(newDriver->sizeHint().height() + 8);
     auto* driverChoice = new QHBoxLayout;
     driverChoice->addWidget(driver_, 1);
     driverChoice->addWidget(newDriver);
-    driverForm->addRow(company ? tr("N° Chauffeur") : tr("N° chaufeur"), driverChoice);
+    driverForm->addWidget(new QLabel(company ? tr("N° Chauffeur") : tr("N° chaufeur")), 0, 0);
+    driverForm->addLayout(driverChoice, 0, 1);
     const QStringList captions = company ? QStringList{tr("Nom Chauffeur"),      tr("Prénom Chauffeur"),
                                                        tr("Lieu de naissance"),  tr("Adresse"),
                                                        tr("N° permis conduire"), tr("Date de sortie"),
@@ -147,10 +150,16 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
                                                        tr("date de permis"),
                                                        tr("delivré par"),
                                                        tr("Téléphone")};
-    for (qsizetype i = 0; i < driverColumns.size(); ++i) {
+    // Two columns of four details: the whole sheet stays in sight without scrolling.
+    for (int i = 0; i < int(driverColumns.size()); ++i) {
         driverLines_ << shown(QString(), QStringLiteral("driver_") + driverColumns.at(i));
-        driverForm->addRow(captions.at(i), driverLines_.last());
+        const int row = 1 + i % 4;
+        const int column = i < 4 ? 0 : 2;
+        driverForm->addWidget(new QLabel(captions.at(i)), row, column);
+        driverForm->addWidget(driverLines_.last(), row, column + 1);
     }
+    driverForm->setColumnStretch(1, 1);
+    driverForm->setColumnStretch(3, 1);
 
     auto* departure = new QGroupBox(tr("Départ"));
     auto* departureForm = new QFormLayout(departure);
@@ -177,6 +186,7 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     auto* remarksRow = new QHBoxLayout;
     remarksRow->addWidget(remarksButton_);
     remarksRow->addWidget(remarks, 1);
+    remarksRow->addStretch(0);
 
     auto* body = new QGridLayout;
     body->addLayout(headingForm, 0, 0);
@@ -242,7 +252,10 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     driverGroup_->setEnabled(false);
     recomputeTotal();
 
-    connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(quitButton, &QPushButton::clicked, this, [this] {
+        emit quitPressed();
+        close();
+    });
     connect(saveButton_, &QPushButton::clicked, this, &ContractSheet::save);
     connect(driverButton_, &QPushButton::clicked, this, &ContractSheet::toggleDriver);
     connect(remarksButton_, &QPushButton::clicked, this, &ContractSheet::toggleRemarks);

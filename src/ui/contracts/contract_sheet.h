@@ -42,6 +42,10 @@ public slots:
     void toggleRemarks();
     void openDriverFile();
 
+signals:
+    // "Quitter" was pressed (the sheet closes next): the company sheet gives the side menu back then.
+    void quitPressed();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -408,7 +408,10 @@ void MainWindow::openNewContract(contracts::Kind kind, const QString& customer) 
         removeDockedScreens();
     if (rule.hidesRegions)
         hideRegionsForScreen();
-    dock(sheet, new contracts::ContractSheet(workspace_, base_, languageCode(), dialog.draft()));
+    auto* window = new contracts::ContractSheet(workspace_, base_, languageCode(), dialog.draft());
+    if (kind == contracts::Kind::Company)
+        connect(window, &contracts::ContractSheet::quitPressed, this, [this] { setSideMenuShown(true); });
+    dock(sheet, window);
 }
 
 void MainWindow::openCatalogue() {
