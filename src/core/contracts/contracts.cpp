@@ -376,6 +376,85 @@ store::Problem Contracts::save(const ContractDraft& draft) {
     return {};
 }
 
+store::Problem Contracts::recordReturn(const QString& number, qint64 arrival, qint64 fuel,
+                                       qint64 lateAmount) {
+    if (arrival <= 0)
+        return {QStringLiteral("arrival"), arrivalMissing()};
+    store::Transaction write(base_);
+    if (!write.isActive())
+        return store::Problem::of(write.error());
+    QSqlQuery stored = store::runBound(
+        base_, QStringLiteral("SELECT kelo_dem, kelo_arr, mate FROM %1 WHERE cod_cont = ?").arg(table()),
+        {number});
+    if (!stored.next())
+        return store::Problem::of(tr("Le contrat N° %1 n'existe plus.").arg(number));
+    const qint64 departure = std::llround(stored.value(0).toDouble());
+    const qint64 previous = std::llround(stored.value(1).toDouble());
+    const QString vehicle = stored.value(2).toString();
+    if (arrival < departure)
+        return {QStringLiteral("arrival"), arrivalBelowDeparture()};
+    const bool returned = previous != 0;
+    const qint64 driven = returned ? arrival - previous : arrival - departure;
+
+    const auto failed = [](const QSqlQuery& query) {
+        return store::Problem::of(
+            store::Table::tr("L'enregistrement a échoué : %1").arg(store::explain(query.lastError())));
+    };
+    QSqlQuery update = store::runBound(
+        base_,
+        QStringLiteral("UPDATE %1 SET kelo_arr = ?, qtt_gaz = ?, mont_rota = ? WHERE cod_cont = ?")
+            .arg(table()),
+        {double(arrival), fuel, lateAmount, number});
+    if (update.lastError().isValid())
+        return failed(update);
+    write.touches(table());
+    QSqlQuery mileage = store::runBound(
+        base_,
+        returned
+            ? QStringLiteral("UPDATE vehicule SET c_kelo_act = coalesce(c_kelo_act, 0) + ? WHERE mate = ?")
+            : QStringLiteral("UPDATE vehicule SET c_kelo_act = coalesce(c_kelo_act, 0) + ?, despo = 1 "
+                             "WHERE mate = ?"),
+        {double(driven), vehicle});
+    if (mileage.lastError().isValid())
+        return failed(mileage);
+    write.touches(QStringLiteral("vehicule"));
+    if (!write.commit())
+        return store::Problem::of(store::Table::tr("L'enregistrement a échoué : %1").arg(write.error()));
+    return {};
+}
+
+store::Problem Contracts::remove(const QString& number) {
+    store::Transaction write(base_);
+    if (!write.isActive())
+        return store::Problem::of(write.error());
+    QSqlQuery stored = store::runBound(
+        base_, QStringLiteral("SELECT kelo_arr, mate FROM %1 WHERE cod_cont = ?").arg(table()), {number});
+    if (!stored.next())
+        return {};
+    // A returned contract's vehicle may be out on a newer contract: only an open one gives it back.
+    const bool open = stored.value(0).toDouble() == 0;
+    const QString vehicle = stored.value(1).toString();
+    const auto failed = [](const QSqlQuery& query) {
+        return store::Problem::of(
+            store::Table::tr("La suppression a échoué : %1").arg(store::explain(query.lastError())));
+    };
+    QSqlQuery erase =
+        store::runBound(base_, QStringLiteral("DELETE FROM %1 WHERE cod_cont = ?").arg(table()), {number});
+    if (erase.lastError().isValid())
+        return failed(erase);
+    write.touches(table());
+    if (open) {
+        QSqlQuery free =
+            store::runBound(base_, QStringLiteral("UPDATE vehicule SET despo = 1 WHERE mate = ?"), {vehicle});
+        if (free.lastError().isValid())
+            return failed(free);
+        write.touches(QStringLiteral("vehicule"));
+    }
+    if (!write.commit())
+        return store::Problem::of(store::Table::tr("La suppression a échoué : %1").arg(write.error()));
+    return {};
+}
+
 std::optional<reports::Report> Contracts::printed(const QString& number, bool withDriver,
                                                   QString* problem) const {
     const Shape& shape = shapeOf(kind_);
@@ -425,6 +504,14 @@ std::optional<reports::Report> Contracts::printed(const QString& number, bool wi
     report.datasets.insert(QStringLiteral("Agence"), customers::agencyDataset(base_.database()));
     report.hidden << (withDriver ? shape.noDriverBlock : shape.driverBlock);
     return report;
+}
+
+QString Contracts::arrivalMissing() {
+    return tr("Saiser le Kilométrage Arriver......");
+}
+
+QString Contracts::arrivalBelowDeparture() {
+    return tr("Kilométrage arrivé < Kilométrage Demarage");
 }
 
 QString Contracts::datesWrong() {

@@ -82,10 +82,20 @@ public:
     // return; its vehicle is marked out again only while it is not returned.
     store::Problem save(const ContractDraft& draft);
 
+    // A vehicle's return, in one transaction: the contract's arrival mileage, fuel and late amount, the
+    // vehicle's mileage moved on by the distance driven and the vehicle available again. A contract already
+    // returned moves the mileage only by the change of its arrival, and leaves the vehicle as it is (it may
+    // be out on a newer contract). The problem names "arrival" when the mileage is refused.
+    store::Problem recordReturn(const QString& number, qint64 arrival, qint64 fuel, qint64 lateAmount);
+    // Deletes the contract in one transaction; its vehicle is made available only if it was still out on it.
+    store::Problem remove(const QString& number);
+
     // The printed contract, with the driver's details or the notice that there is none; nothing, with
     // the reason in `problem`, when the contract is not stored.
     std::optional<reports::Report> printed(const QString& number, bool withDriver, QString* problem) const;
 
+    static QString arrivalMissing();
+    static QString arrivalBelowDeparture();
     static QString datesWrong();
     static QString notStored();
     static QString saveQuestion(Kind kind);

@@ -697,8 +697,12 @@ Prepared Engine::prepare(const Report& report) const {
         prepared.problem = tr("Le modèle d'impression %1 ne peut pas être lu : %2.").arg(shown, reason);
         return prepared;
     }
-    const QString templateText = QString::fromUtf8(*bytes);
+    return prepareText(QString::fromUtf8(*bytes), report, path);
+}
 
+Prepared Engine::prepareText(const QString& templateText, const Report& report, const QString& path) {
+    Prepared prepared;
+    const QString shown = QDir::toNativeSeparators(path);
     QString problem;
     const PageSetup page = pageSetupOf(templateText, &problem);
     if (problem.isEmpty())

@@ -119,6 +119,9 @@ public:
 
     // The document, or an explanation (a missing template is named with its path).
     Prepared prepare(const Report& report) const;
+    // The same from a template's text, as if read from `path` (named in the explanations; the images it
+    // names by relative path are looked for beside it): what an editor previews before the file is saved.
+    static Prepared prepareText(const QString& templateText, const Report& report, const QString& path);
 
     // Renders straight to a PDF file; returns an explanation on failure. The document's warnings go to
     // `warnings` when it is given.

@@ -1,0 +1,124 @@
+#include "contracts/return_dialog.h"
+
+#include "widgets/number_field.h"
+#include "widgets/prompter.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace contracts {
+
+using widgets::prompter;
+
+ReturnDialog::ReturnDialog(store::Base& base, Kind kind, const QString& number, QWidget* parent)
+    : QDialog(parent), contracts_(base, kind), number_(number) {
+    setObjectName(QStringLiteral("vehicleReturn"));
+    setWindowTitle(kind == Kind::Individual ? tr("Kilométrage arrivé")
+                                            : tr("Kilométrage arrivé Conrrat Socite"));
+
+    auto* shownNumber = new QLineEdit(number);
+    shownNumber->setObjectName(QStringLiteral("number"));
+    shownNumber->setReadOnly(true);
+    shownNumber->setFocusPolicy(Qt::NoFocus);
+    const auto whole = [](const QString& name) {
+        auto* field = new widgets::NumberField(9);
+        field->setObjectName(name);
+        return field;
+    };
+    // The departure is the contract's own, read when it was opened: the distance is counted from it.
+    departure_ = whole(QStringLiteral("departure"));
+    departure_->setReadOnly(true);
+    departure_->setFocusPolicy(Qt::NoFocus);
+    arrival_ = whole(QStringLiteral("arrival"));
+    difference_ = new QLineEdit;
+    difference_->setObjectName(QStringLiteral("difference"));
+    difference_->setReadOnly(true);
+    difference_->setFocusPolicy(Qt::NoFocus);
+    fuel_ = whole(QStringLiteral("fuel"));
+    late_ = whole(QStringLiteral("late"));
+    validateButton_ = new QPushButton(tr("Valider"));
+    validateButton_->setObjectName(QStringLiteral("validate"));
+    validateButton_->setAutoDefault(false);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Numéro Contrat"), shownNumber);
+    form->addRow(tr("Kilométrage de démarage"), departure_);
+    form->addRow(tr("Kilométrage d'arrivé"), arrival_);
+    form->addRow(tr("déférence"), difference_);
+    form->addRow(tr("Volume de Gazoil"), fuel_);
+    form->addRow(tr("Montant Retard"), late_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(validateButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    // What the contract holds: zeros until its return, the recorded values after.
+    QSqlQuery stored = store::runBound(
+        base,
+        QStringLiteral("SELECT kelo_dem, kelo_arr, qtt_gaz, mont_rota FROM %1 WHERE cod_cont = ?")
+            .arg(contracts_.table()),
+        {number});
+    const bool found = stored.next();
+    departure_->setValue(std::optional<qint64>(found ? std::llround(stored.value(0).toDouble()) : 0));
+    arrival_->setValue(std::optional<qint64>(found ? std::llround(stored.value(1).toDouble()) : 0));
+    fuel_->setValue(std::optional<qint64>(found ? stored.value(2).toLongLong() : 0));
+    late_->setValue(std::optional<qint64>(found ? stored.value(3).toLongLong() : 0));
+    showDifference();
+
+    connect(arrival_, &QLineEdit::textChanged, this, &ReturnDialog::showDifference);
+    connect(arrival_, &QLineEdit::returnPressed, fuel_, [this] {
+        fuel_->setFocus();
+        fuel_->selectAll();
+    });
+    connect(fuel_, &QLineEdit::returnPressed, late_, [this] {
+        late_->setFocus();
+        late_->selectAll();
+    });
+    connect(late_, &QLineEdit::returnPressed, this, &ReturnDialog::validate);
+    connect(validateButton_, &QPushButton::clicked, this, &ReturnDialog::validate);
+    connect(qApp, &QApplication::focusChanged, this, &ReturnDialog::checkArrival);
+    arrival_->setFocus();
+    arrival_->selectAll();
+}
+
+void ReturnDialog::showDifference() {
+    difference_->setText(QString::number(arrival_->valueOr(0) - departure_->valueOr(0)));
+}
+
+// Leaving the arrival for another field with a mileage below the departure's sends the user back to it.
+// "Valider" makes the same check itself.
+void ReturnDialog::checkArrival(QWidget* left, QWidget* now) {
+    if (warning_ || left != arrival_ || !now || !isAncestorOf(now) || now == validateButton_)
+        return;
+    if (arrival_->valueOr(0) >= departure_->valueOr(0))
+        return;
+    warning_ = true;
+    prompter().warning(this, QString(), Contracts::arrivalBelowDeparture());
+    warning_ = false;
+    arrival_->setFocus();
+}
+
+void ReturnDialog::validate() {
+    const store::Problem problem =
+        contracts_.recordReturn(number_, arrival_->valueOr(0), fuel_->valueOr(0), late_->valueOr(0));
+    if (problem) {
+        warning_ = true;
+        prompter().warning(this, QString(), problem.message);
+        warning_ = false;
+        arrival_->setFocus();
+        arrival_->selectAll();
+        return;
+    }
+    accept();
+}
+
+} // namespace contracts
