@@ -2,6 +2,7 @@
 // in this process, and prints each case's median, the ratio and the targets it is held to.
 #include "big_base.h"
 #include "cases.h"
+#include "contract_cases.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -187,20 +188,25 @@ int main(int argc, char** argv) {
         err << "The cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::ContractCases contractCases;
+    if (const QString problem = contractCases.setUp(options); !problem.isEmpty()) {
+        err << "The contract cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     QTextStream out(stdout);
-    printSummary(out, options, cases.summary(), collector);
+    printSummary(out, options, cases.summary() + contractCases.summary(), collector);
     out << "\nCases:\n";
-    for (const QString& note : cases.notes())
+    for (const QString& note : cases.notes() + contractCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
-        for (const QString& line : cases.plans())
+        for (const QString& line : cases.plans() + contractCases.plans())
             out << line << "\n";
     }
     return 0;
