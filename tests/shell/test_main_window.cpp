@@ -121,14 +121,14 @@ private slots:
     }
 
     void entriesWithoutAScreenAreDisabled() {
-        QVERIFY(!window_->entryButton(Screen::ClientContractSearch)->isEnabled());
+        QVERIFY(!window_->entryButton(Screen::Invoices)->isEnabled());
         QVERIFY(!window_->entryButton(Screen::Statistics)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Vehicles)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Catalogue)->isEnabled());
-        window_->open(Screen::ClientContractSearch); // nothing to open: nothing changes
+        window_->open(Screen::Invoices); // nothing to open: nothing changes
         QVERIFY(window_->isDashboardShown());
-        window_->provide(Screen::ClientContractSearch, [](QWidget*) { return new QWidget; });
-        QVERIFY(window_->entryButton(Screen::ClientContractSearch)->isEnabled());
+        window_->provide(Screen::Invoices, [](QWidget*) { return new QWidget; });
+        QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
     }
 
     void dockedScreenGivesTheDashboardBackWhenItCloses() {

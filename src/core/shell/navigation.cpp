@@ -18,10 +18,10 @@ using enum Opening;
 constexpr std::array rules = {
     //            screen                          opening  hides  removes reenables arms
     NavigationRule{ClientFile,                    Docked,  true,  false,  true,     false},
-    NavigationRule{ClientContractSearch,          Docked,  true,  false,  false,    false},
+    NavigationRule{ClientContractSearch,          Docked,  true,  false,  false,    true},
     NavigationRule{Catalogue,                     Modal,   false, false,  false,    false},
     NavigationRule{CompanyFile,                   Docked,  true,  false,  true,     false},
-    NavigationRule{CompanyContractSearch,         Docked,  true,  false,  false,    false},
+    NavigationRule{CompanyContractSearch,         Docked,  true,  false,  false,    true},
     NavigationRule{Invoices,                      Docked,  true,  false,  false,    false},
     NavigationRule{Agency,                        Modal,   true,  false,  false,    false},
     NavigationRule{Vehicles,                      Modal,   true,  true,   false,    true},

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "app/version.h"
+#include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
 #include "customers/agency_screen.h"
@@ -119,6 +120,18 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
                 file, &customers::CustomerFileScreen::contractRequested, this,
                 [this, contractKind](const QString& customer) { openNewContract(contractKind, customer); });
             return file;
+        });
+    }
+    for (const auto& [screen, kind] : {std::pair{Screen::ClientContractSearch, contracts::Kind::Individual},
+                                       std::pair{Screen::CompanyContractSearch, contracts::Kind::Company}}) {
+        provide(screen, [this, kind](QWidget* parent) {
+            auto* search =
+                new contracts::ContractSearchScreen(workspace_, base_, languageCode(), kind, parent);
+            connect(search, &contracts::ContractSearchScreen::newContractRequested, this,
+                    &MainWindow::openNewContract);
+            connect(search, &contracts::ContractSearchScreen::modifyRequested, this,
+                    &MainWindow::openStoredContract);
+            return search;
         });
     }
     provide(Screen::Agency, [this](QWidget* parent) {
@@ -399,8 +412,22 @@ void MainWindow::dock(Screen screen, QWidget* window) {
 
 void MainWindow::openNewContract(contracts::Kind kind, const QString& customer) {
     contracts::OpeningDialog dialog(base_, kind, customer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted)
+        openSheet(dialog.draft());
+}
+
+void MainWindow::openStoredContract(contracts::Kind kind, const QString& number) {
+    const std::optional<contracts::ContractDraft> draft = contracts::Contracts(base_, kind).load(number);
+    if (!draft) {
+        widgets::prompter().warning(this, QString(),
+                                    contracts::Contracts::tr("Le contrat N° %1 n'existe plus.").arg(number));
         return;
+    }
+    openSheet(*draft);
+}
+
+void MainWindow::openSheet(const contracts::ContractDraft& draft) {
+    const contracts::Kind kind = draft.kind;
     const Screen sheet =
         kind == contracts::Kind::Individual ? Screen::ClientContractSheet : Screen::CompanyContractSheet;
     const NavigationRule& rule = ruleFor(sheet);
@@ -408,7 +435,7 @@ void MainWindow::openNewContract(contracts::Kind kind, const QString& customer) 
         removeDockedScreens();
     if (rule.hidesRegions)
         hideRegionsForScreen();
-    auto* window = new contracts::ContractSheet(workspace_, base_, languageCode(), dialog.draft());
+    auto* window = new contracts::ContractSheet(workspace_, base_, languageCode(), draft);
     if (kind == contracts::Kind::Company)
         connect(window, &contracts::ContractSheet::quitPressed, this, [this] { setSideMenuShown(true); });
     dock(sheet, window);

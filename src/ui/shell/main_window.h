@@ -22,7 +22,8 @@ class QToolButton;
 
 namespace contracts {
 enum class Kind;
-}
+struct ContractDraft;
+} // namespace contracts
 
 namespace shell {
 
@@ -97,6 +98,9 @@ private:
     void dock(Screen screen, QWidget* window);
     // The opening dialog of a new contract for `customer`, then its sheet in place of the calling screen.
     void openNewContract(contracts::Kind kind, const QString& customer);
+    // A stored contract in its sheet, in place of the calling screen.
+    void openStoredContract(contracts::Kind kind, const QString& number);
+    void openSheet(const contracts::ContractDraft& draft);
     void openCatalogue();
 
     const store::Workspace& workspace_;

@@ -5,6 +5,7 @@
 #include "widgets/number_field.h"
 
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace widgets {
 
@@ -267,8 +270,15 @@ QVariant FieldPanel::value(const QString& column) const {
     }
     if (auto* image = qobject_cast<ImageField*>(editor))
         return image->bytes();
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        return line->text();
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // A masked field left blank still shows its separators ("--", ":"): that is nothing typed.
+        const QString text = line->text();
+        if (!line->inputMask().isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
+                return c.isLetterOrNumber();
+            }))
+            return QString();
+        return text;
+    }
     return {};
 }
 

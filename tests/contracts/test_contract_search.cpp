@@ -1,0 +1,381 @@
+// The contract searches and the return: returns as a table of cases, deleting open and returned contracts,
+// open rows painted, hostile text in the search row, "Modifier" keeping the return, the template editor,
+// and a rental followed from the client file to the vehicle's return through the real screens.
+#include "contracts/contract_search_screen.h"
+#include "contracts/contract_sheet.h"
+#include "contracts/contracts.h"
+#include "contracts/opening_dialog.h"
+#include "contracts/return_dialog.h"
+#include "customers/agency.h"
+#include "customers/customer_file_screen.h"
+#include "reports/preview_dialog.h"
+#include "reports/template_editor.h"
+#include "shell/main_window.h"
+#include "support/helpers.h"
+#include "support/screen_probe.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_workspace.h"
+#include "widgets/record_grid.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextDocument>
+#include <QtTest>
+
+using contracts::ContractDraft;
+using contracts::Contracts;
+using contracts::ContractSearchScreen;
+using contracts::Kind;
+using Button = widgets::Prompter::Button;
+
+namespace {
+
+// A cell as the grid shows it, without the marks that keep its direction.
+QString shown(const QAbstractItemModel* model, int row, int column) {
+    return model->data(model->index(row, column))
+        .toString()
+        .remove(QChar(0x2066))
+        .remove(QChar(0x2068))
+        .remove(QChar(0x2069));
+}
+
+} // namespace
+
+class TestContractSearch : public QObject {
+    Q_OBJECT
+
+    testing::TempWorkspace* folder_ = nullptr;
+    store::Base* base_ = nullptr;
+    testing::ScriptedPrompter* prompter_ = nullptr;
+
+    QVariant value(const QString& sql) const { return testing::valueOf(*base_, sql); }
+    void run(const QString& sql) const { testing::execute(*base_, sql); }
+    // A stored open contract of 16-123-45 (mileage 45 200), 10 to 13 May 2023.
+    void rent(const QString& number, const QString& vehicle = "16-123-45",
+              const QString& customer = "P\\0001") {
+        ContractDraft draft;
+        draft.number = number;
+        draft.vehicle = vehicle;
+        draft.customer = customer;
+        draft.start = QDate(2023, 5, 10);
+        draft.end = QDate(2023, 5, 13);
+        draft.pricePerDay = 2500;
+        draft.placeFrom = "ORAN";
+        Contracts contracts(*base_, Kind::Individual);
+        QCOMPARE(contracts.open(draft).message, QString());
+        QCOMPARE(contracts.save(draft).message, QString());
+    }
+    void returnThrough(const QString& number, const QString& arrival, const QString& fuel) {
+        contracts::ReturnDialog dialog(*base_, Kind::Individual, number);
+        testing::ScreenProbe probe;
+        probe.setScreen(&dialog);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        probe.type("arrival", arrival);
+        probe.press("arrival");
+        QVERIFY(probe.line("fuel")->hasFocus());
+        probe.type("fuel", fuel);
+        probe.press("fuel");
+        probe.press("late"); // Enter in the late amount validates
+    }
+
+private slots:
+    void init() {
+        prompter_ = new testing::ScriptedPrompter;
+        folder_ = new testing::TempWorkspace;
+        base_ = new store::Base;
+        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        run("INSERT INTO vehicule (mate, mode, choix, despo, c_kelo_act) VALUES "
+            "('16-123-45', 'Renault Symbol', 1, 1, 45200), ('05-222-16', 'Kia Picanto', 1, 1, 3000)");
+        run("INSERT INTO client (cod_cli, nom, prenom) VALUES ('P\\0001', 'BENALI', 'AMINE'), "
+            "('P\\0002', 'HADJ', 'KARIM')");
+        run("INSERT INTO Societe (cod_soc, nom_soc) VALUES ('S\\0001', 'SONATRACH')");
+    }
+
+    void cleanup() {
+        QCOMPARE(prompter_->unexpected(), 0);
+        delete base_;
+        delete folder_;
+        delete prompter_;
+    }
+
+    void returns_data() {
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<QString>("message"); // empty: recorded
+        QTest::addColumn<double>("mileage");  // the vehicle's afterwards
+        QTest::addColumn<int>("available");
+        QTest::newRow("45 200 to 45 650") << "45650"
+                                          << "" << 45650.0 << 1;
+        QTest::newRow("not driven") << "45200"
+                                    << "" << 45200.0 << 1;
+        QTest::newRow("below departure") << "45100"
+                                         << "Kilométrage arrivé < Kilométrage Demarage" << 45200.0 << 0;
+        QTest::newRow("no arrival") << "0"
+                                    << "Saiser le Kilométrage Arriver......" << 45200.0 << 0;
+    }
+
+    void returns() {
+        QFETCH(QString, arrival);
+        QFETCH(QString, message);
+        QFETCH(double, mileage);
+        QFETCH(int, available);
+        rent("23/00001");
+        contracts::ReturnDialog dialog(*base_, Kind::Individual, "23/00001");
+        testing::ScreenProbe probe;
+        probe.setScreen(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(probe.line("departure")->text(), QString("45200"));
+        probe.type("arrival", arrival);
+        QCOMPARE(probe.line("difference")->text(), QString::number(arrival.toLongLong() - 45200));
+        probe.type("fuel", "20");
+        probe.click("validate");
+        QCOMPARE(prompter_->lastText(), message);
+        QCOMPARE(dialog.result(), message.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(value("SELECT c_kelo_act FROM vehicule WHERE mate = '16-123-45'").toDouble(), mileage);
+        QCOMPARE(value("SELECT despo FROM vehicule WHERE mate = '16-123-45'").toInt(), available);
+        QCOMPARE(value("SELECT kelo_arr FROM CONTRAT_CLI").toDouble(),
+                 message.isEmpty() ? arrival.toDouble() : 0.0);
+        QCOMPARE(value("SELECT qtt_gaz FROM CONTRAT_CLI").toInt(), message.isEmpty() ? 20 : 0);
+    }
+
+    // A second validation moves the mileage by the change of arrival only, and leaves the vehicle as it is.
+    void returnValidatedTwice() {
+        rent("23/00001");
+        returnThrough("23/00001", "45650", "20");
+        QCOMPARE(value("SELECT c_kelo_act FROM vehicule WHERE mate = '16-123-45'").toDouble(), 45650.0);
+        rent("23/00002"); // out again, on a newer contract
+        contracts::ReturnDialog dialog(*base_, Kind::Individual, "23/00001");
+        testing::ScreenProbe probe;
+        probe.setScreen(&dialog);
+        QCOMPARE(probe.line("arrival")->text(), QString("45650"));
+        QCOMPARE(probe.line("fuel")->text(), QString("20"));
+        probe.type("arrival", "45700");
+        probe.click("validate");
+        QCOMPARE(value("SELECT c_kelo_act FROM vehicule WHERE mate = '16-123-45'").toDouble(), 45700.0);
+        QCOMPARE(value("SELECT despo FROM vehicule WHERE mate = '16-123-45'").toInt(), 0);
+        QCOMPARE(value("SELECT kelo_arr FROM CONTRAT_CLI WHERE cod_cont = '23/00001'").toDouble(), 45700.0);
+    }
+
+    void deleting_data() {
+        QTest::addColumn<bool>("returned");
+        QTest::newRow("open") << false;
+        QTest::newRow("returned, vehicle out again") << true;
+    }
+
+    void deleting() {
+        QFETCH(bool, returned);
+        rent("23/00001");
+        if (returned) {
+            QCOMPARE(Contracts(*base_, Kind::Individual).recordReturn("23/00001", 45650, 20, 0).message,
+                     QString());
+            rent("23/00002");
+        }
+        ContractSearchScreen screen(folder_->workspace(), *base_, "FR", Kind::Individual);
+        testing::ScreenProbe probe;
+        probe.setScreen(&screen);
+        QCOMPARE(screen.grid()->footer(), QString(returned ? "Nbr :  02" : "Nbr :  01"));
+        QCOMPARE(screen.currentNumber(), QString("23/00001"));
+        prompter_->answer(Button::Cancel);
+        probe.click("delete");
+        QCOMPARE(value("SELECT count(*) FROM CONTRAT_CLI").toInt(), returned ? 2 : 1);
+        prompter_->answer(Button::Ok);
+        probe.click("delete");
+        QCOMPARE(prompter_->lastText(), QString("Voulez vous cette supprimer contrat"));
+        QCOMPARE(value("SELECT count(*) FROM CONTRAT_CLI WHERE cod_cont = '23/00001'").toInt(), 0);
+        QCOMPARE(value("SELECT despo FROM vehicule WHERE mate = '16-123-45'").toInt(), returned ? 0 : 1);
+        QCOMPARE(screen.currentNumber(), QString(returned ? "23/00002" : ""));
+        if (!returned) { // an empty list says so
+            probe.click("delete");
+            QCOMPARE(prompter_->lastText(), QString("Pas de enregistrement pour la suppression"));
+            probe.click("modify");
+            QCOMPARE(prompter_->lastText(),
+                     QString("N'a pas d'un contrat enregistré des informations afin de changer"));
+        }
+    }
+
+    void openRowsArePainted() {
+        rent("23/00001");
+        rent("23/00002", "05-222-16");
+        QCOMPARE(Contracts(*base_, Kind::Individual).recordReturn("23/00001", 45650, 20, 0).message,
+                 QString());
+        ContractSearchScreen screen(folder_->workspace(), *base_, "FR", Kind::Individual);
+        QAbstractItemModel* model = screen.grid()->view()->model();
+        QCOMPARE(shown(model, 0, 0), QString("23/00001"));
+        QVERIFY(!model->data(model->index(0, 3), Qt::BackgroundRole).isValid());
+        QCOMPARE(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(), QColor(196, 255, 255));
+    }
+
+    // What is typed is searched for as it stands: quotes, % and _ included.
+    void searchRowTakesTextLiterally_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("name") << 5 << "hadj" << QStringList{"23/00002"};
+        QTest::newRow("percent") << 7 << "50%" << QStringList{"23/00002"};
+        QTest::newRow("underscore") << 7 << "_" << QStringList{};
+        QTest::newRow("quote") << 5 << "' OR 1=1 --" << QStringList{};
+        QTest::newRow("date as shown") << 3 << "/2023" << QStringList{"23/00001", "23/00002"};
+    }
+
+    void searchRowTakesTextLiterally() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        rent("23/00001");
+        rent("23/00002", "05-222-16", "P\\0002");
+        run("UPDATE CONTRAT_CLI SET lie_deb = 'ORAN 50%', dat_con = '2023-05-10' WHERE cod_cont = "
+            "'23/00002'");
+        run("UPDATE CONTRAT_CLI SET dat_con = '2023-05-09' WHERE cod_cont = '23/00001'");
+        ContractSearchScreen screen(folder_->workspace(), *base_, "FR", Kind::Individual);
+        QTest::keyClicks(screen.grid()->filterBox(column), typed);
+        QStringList listed;
+        QAbstractItemModel* model = screen.grid()->view()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed << shown(model, row, 0);
+        QCOMPARE(listed, found);
+        QCOMPARE(screen.grid()->footer(), QString("Nbr :  %1").arg(found.size(), 2, 10, QChar('0')));
+    }
+
+    // "Modifier" brings the contract into its sheet; saving it keeps its return.
+    void modifyKeepsTheReturn() {
+        rent("23/00001");
+        QCOMPARE(Contracts(*base_, Kind::Individual).recordReturn("23/00001", 45650, 20, 300).message,
+                 QString());
+        shell::MainWindow window(folder_->workspace(), *base_);
+        window.show();
+        window.open(shell::Screen::ClientContractSearch);
+        auto* search = qobject_cast<ContractSearchScreen*>(window.dockedScreen());
+        QVERIFY(search);
+        testing::ScreenProbe probe;
+        probe.setScreen(search);
+        probe.click("modify");
+        auto* sheet = qobject_cast<contracts::ContractSheet*>(window.dockedScreen());
+        QVERIFY(sheet);
+        probe.setScreen(sheet);
+        QVERIFY(!probe.line("jou_fin")->isReadOnly()); // a stored contract's dates can be changed
+        probe.type("lie_fin", "ALGER");
+        prompter_->answer(Button::Yes);
+        probe.click("save");
+        QCOMPARE(prompter_->lastText(), QString("Voulez vous enregsitre des données "));
+        QCOMPARE(sheet->state(), contracts::ContractSheet::State::Saved);
+        QCOMPARE(value("SELECT lie_fin FROM CONTRAT_CLI").toString(), QString("ALGER"));
+        QCOMPARE(value("SELECT kelo_arr FROM CONTRAT_CLI").toDouble(), 45650.0);
+        QCOMPARE(value("SELECT mont_rota FROM CONTRAT_CLI").toInt(), 300);
+        QCOMPARE(value("SELECT despo FROM vehicule WHERE mate = '16-123-45'").toInt(), 1);
+    }
+
+    void templateEditor() {
+        folder_->installTemplates();
+        // A company contract on screen, as the search gives the editor.
+        run("INSERT INTO contrat_soc (cod_cont, mate, cod_soc, jou_deb, jou_fin, kelo_dem) VALUES "
+            "('23/00001', '05-222-16', 'S\\0001', '2023-05-10', '2023-05-13', 3000)");
+        const reports::Report sample = *Contracts(*base_, Kind::Company).printed("23/00001", true, nullptr);
+        reports::TemplateEditor editor(folder_->workspace(), "AR", sample);
+        testing::ScreenProbe probe;
+        probe.setScreen(&editor);
+        QCOMPARE(editor.path(), folder_->root() + "/etat_Ar/Contrat_soc.html");
+        QCOMPARE(editor.problem(), QString());
+        QPlainTextEdit* text = editor.text();
+        const QString original = text->toPlainText();
+
+        // A broken template is reported, and saved only when the user insists.
+        text->setPlainText(original + "{{#Contrat}}");
+        editor.updatePreview();
+        QVERIFY(!editor.problem().isEmpty());
+        prompter_->answer(Button::No);
+        probe.click("save");
+        QVERIFY(prompter_->lastText().startsWith("Ce modèle ne s'imprime plus"));
+        QFile file(editor.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), original);
+        file.close();
+
+        text->setPlainText(QString(original).replace("</body>", "<p>ESSAI DU MODELE</p></body>"));
+        editor.updatePreview();
+        QCOMPARE(editor.problem(), QString());
+        probe.click("save");
+        QCOMPARE(prompter_->lastText(), QString("Le modèle a été enregistré."));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll()).contains("ESSAI DU MODELE"));
+        file.close();
+
+        probe.click("builtIn");
+        QVERIFY(!text->toPlainText().contains("ESSAI DU MODELE"));
+        prompter_->answer(Button::Yes); // leave without saving the built-in layout
+        editor.close();
+    }
+
+    // A rental from the client file to the vehicle's return, through the screens the agency uses.
+    void rentalEndToEnd() {
+        folder_->installTemplates();
+        QCOMPARE(customers::Agency(*base_).save({{"nom_com", "SAHEL AUTO"}, {"WILAYA", "ORAN"}}).message,
+                 QString());
+        shell::MainWindow window(folder_->workspace(), *base_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        testing::ScreenProbe probe;
+
+        window.open(shell::Screen::ClientFile);
+        auto* file = qobject_cast<customers::CustomerFileScreen*>(window.dockedScreen());
+        QVERIFY(file);
+        testing::whileModal([&](QWidget* modal) {
+            testing::ScreenProbe dialog;
+            dialog.setScreen(modal);
+            auto* vehicles = dialog.find<QComboBox>("vehicle");
+            vehicles->setCurrentIndex(vehicles->findData("16-123-45"));
+            dialog.type("start", "10052023");
+            dialog.type("days", "3");
+            dialog.click("validate");
+        });
+        file->createContract();
+        auto* sheet = qobject_cast<contracts::ContractSheet*>(window.dockedScreen());
+        QVERIFY(sheet);
+        probe.setScreen(sheet);
+        probe.type("mon_loc", "2500");
+        QCOMPARE(probe.line("Tot_loc")->text(), QString("7,500.00"));
+        prompter_->answer(Button::Yes);
+        probe.click("save");
+        const QString number = sheet->draft().number;
+        QCOMPARE(value("SELECT Tot_loc FROM CONTRAT_CLI").toDouble(), 7500.0);
+        QCOMPARE(value("SELECT despo FROM vehicule WHERE mate = '16-123-45'").toInt(), 0);
+        QString printed;
+        testing::whileModal([&](QWidget* modal) {
+            printed = qobject_cast<reports::PreviewDialog*>(modal)->document().text().toPlainText();
+        });
+        sheet->print(false);
+        QVERIFY2(printed.contains(number) && printed.contains("BENALI"), qPrintable(printed));
+        probe.click("quit");
+        QTRY_VERIFY(window.isDashboardShown());
+
+        window.open(shell::Screen::ClientContractSearch);
+        auto* search = qobject_cast<ContractSearchScreen*>(window.dockedScreen());
+        QVERIFY(search);
+        QCOMPARE(search->currentNumber(), number);
+        testing::whileModal([&](QWidget* modal) {
+            testing::ScreenProbe dialog;
+            dialog.setScreen(modal);
+            dialog.type("arrival", "45650");
+            dialog.type("fuel", "20");
+            dialog.click("validate");
+        });
+        QTableView* view = search->grid()->view();
+        const QPoint cell = view->visualRect(view->model()->index(0, 1)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell); // an item view takes a press first
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(search->currentNumber(), number);
+        QCOMPARE(value("SELECT kelo_arr FROM CONTRAT_CLI").toDouble(), 45650.0);
+        QCOMPARE(value("SELECT c_kelo_act FROM vehicule WHERE mate = '16-123-45'").toDouble(), 45650.0);
+        QCOMPARE(value("SELECT despo FROM vehicule WHERE mate = '16-123-45'").toInt(), 1);
+        QVERIFY(!view->model()->data(view->model()->index(0, 0), Qt::BackgroundRole).isValid());
+
+        // The vehicle is offered to the next contract again.
+        contracts::OpeningDialog next(*base_, Kind::Individual, "P\\0002");
+        QVERIFY(next.findChild<QComboBox*>("vehicle")->findData("16-123-45") >= 0);
+    }
+};
+
+QTEST_MAIN(TestContractSearch)
+#include "test_contract_search.moc"
