@@ -37,6 +37,296 @@
     </message>
 </context>
 <context>
+    <name>contracts::ContractSearch</name>
+    <message>
+        <source>N° contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>N° véhicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>Date contrat</source>
+        <translation>تاريخ العقد</translation>
+    </message>
+    <message>
+        <source>N° client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Lieu de départ</source>
+        <translation>مكان الانطلاق</translation>
+    </message>
+    <message>
+        <source>Nbr de Jour</source>
+        <translation>عدد الأيام</translation>
+    </message>
+    <message>
+        <source>N° Contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>N° Vehicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>N° Entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>Date fin location</source>
+        <translation>تاريخ نهاية الكراء</translation>
+    </message>
+    <message>
+        <source>Date début location</source>
+        <translation>تاريخ بداية الكراء</translation>
+    </message>
+    <message>
+        <source>Nbr de jour</source>
+        <translation>عدد الأيام</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::ContractSearchScreen</name>
+    <message>
+        <source>N° contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>Date contrat</source>
+        <translation>تاريخ العقد</translation>
+    </message>
+    <message>
+        <source>Information Client</source>
+        <translation>معلومات الزبون</translation>
+    </message>
+    <message>
+        <source>N° Client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>N° véhicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Libellé vehicule</source>
+        <translation>تسمية السيارة</translation>
+    </message>
+    <message>
+        <source>Montant Location</source>
+        <translation>مبلغ الكراء</translation>
+    </message>
+    <message>
+        <source>Jour départ</source>
+        <translation>يوم الانطلاق</translation>
+    </message>
+    <message>
+        <source>Heure départ</source>
+        <translation>ساعة الانطلاق</translation>
+    </message>
+    <message>
+        <source>Lieu départ</source>
+        <translation>مكان الانطلاق</translation>
+    </message>
+    <message>
+        <source>Jour d&apos;arrivée</source>
+        <translation>يوم الوصول</translation>
+    </message>
+    <message>
+        <source>Heure d&apos;arrivée</source>
+        <translation>ساعة الوصول</translation>
+    </message>
+    <message>
+        <source>Lieu d&apos;arrivée</source>
+        <translation>مكان الوصول</translation>
+    </message>
+    <message>
+        <source>Information Chauffeur</source>
+        <translation>معلومات السائق</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>N° permis conduire</source>
+        <translation>رقم رخصة السياقة</translation>
+    </message>
+    <message>
+        <source>Date delivré par</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>Montant total</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <source>N° vehicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Libelle vehicule</source>
+        <translation>تسمية السيارة</translation>
+    </message>
+    <message>
+        <source>N° entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>Lieu de départ</source>
+        <translation>مكان الانطلاق</translation>
+    </message>
+    <message>
+        <source>Date départ</source>
+        <translation>تاريخ الانطلاق</translation>
+    </message>
+    <message>
+        <source>lieu d&apos;arrivée</source>
+        <translation>مكان الوصول</translation>
+    </message>
+    <message>
+        <source>Nom Chauffeur</source>
+        <translation>لقب السائق</translation>
+    </message>
+    <message>
+        <source>Prénom chauffeur</source>
+        <translation>اسم السائق</translation>
+    </message>
+    <message>
+        <source>Date de sortie</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>Montant Total</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <source>Recherche Contrat de Clients</source>
+        <translation>البحث في عقود الزبائن</translation>
+    </message>
+    <message>
+        <source>Recherche Contrat Entreprise</source>
+        <translation>البحث في عقود المؤسسات</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Contrat d&apos;exploitation</source>
+        <translation>عقد جديد لنفس الزبون</translation>
+    </message>
+    <message>
+        <source>Contrat</source>
+        <translation>العقد</translation>
+    </message>
+    <message>
+        <source>Contrat sans Chauffeur</source>
+        <translation>عقد بدون سائق</translation>
+    </message>
+    <message>
+        <source>Contrat avec Chauffeur</source>
+        <translation>عقد مع سائق</translation>
+    </message>
+    <message>
+        <source>Modifier Contrat</source>
+        <translation>تعديل العقد</translation>
+    </message>
+    <message>
+        <source>Modifier Contrat ( Fr )</source>
+        <translation>تعديل نموذج العقد ( فرنسي )</translation>
+    </message>
+    <message>
+        <source>Modifier Contrat ( Ar )</source>
+        <translation>تعديل نموذج العقد ( عربي )</translation>
+    </message>
+    <message>
+        <source>Liste des Contrats Clients</source>
+        <translation>قائمة عقود الزبائن</translation>
+    </message>
+    <message>
+        <source>Liste des Contrats d&apos;Entreprises</source>
+        <translation>قائمة عقود المؤسسات</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Nbr :  %1</source>
+        <translation>العدد : %1</translation>
+    </message>
+    <message>
+        <source>Nbr  : %1</source>
+        <translation>العدد : %1</translation>
+    </message>
+    <message>
+        <source>Non enregistré un contrat pour l&apos;exploitation de ses informations</source>
+        <translation>لا يوجد عقد محفوظ لاستعمال معلوماته</translation>
+    </message>
+    <message>
+        <source>N&apos;a pas d&apos;un contrat enregistré des informations afin de changer</source>
+        <translation>لا يوجد عقد محفوظ لتعديله</translation>
+    </message>
+    <message>
+        <source>Na pas dun contrat enregistré des informations afin de changer</source>
+        <translation>لا يوجد عقد محفوظ لتعديله</translation>
+    </message>
+    <message>
+        <source>Il n&apos;existe pas de contrat pour l&apos;impression</source>
+        <translation>لا يوجد عقد للطباعة</translation>
+    </message>
+    <message>
+        <source>Pas de enregistrement pour la suppression</source>
+        <translation>لا يوجد تسجيل للحذف</translation>
+    </message>
+    <message>
+        <source>Il n&apos;ya pas d&apos;enregistrement pour la suppression</source>
+        <translation>لا يوجد تسجيل للحذف</translation>
+    </message>
+    <message>
+        <source>Voulez vous cette supprimer contrat</source>
+        <translation>هل تريد حذف هذا العقد؟</translation>
+    </message>
+</context>
+<context>
     <name>contracts::ContractSheet</name>
     <message>
         <source>Contrat Entreprise</source>
@@ -369,6 +659,14 @@
         <source>Voules vous enregistre des données</source>
         <translation>هل تريد حفظ البيانات؟</translation>
     </message>
+    <message>
+        <source>Saiser le Kilométrage Arriver......</source>
+        <translation>أدخل عداد الكيلومترات عند الوصول......</translation>
+    </message>
+    <message>
+        <source>Kilométrage arrivé &lt; Kilométrage Demarage</source>
+        <translation>عداد الوصول &lt; عداد الانطلاق</translation>
+    </message>
 </context>
 <context>
     <name>contracts::OpeningDialog</name>
@@ -439,6 +737,45 @@
     <message>
         <source>Quitter</source>
         <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::ReturnDialog</name>
+    <message>
+        <source>Kilométrage arrivé</source>
+        <translation>عداد الكيلومترات عند الوصول</translation>
+    </message>
+    <message>
+        <source>Kilométrage arrivé Conrrat Socite</source>
+        <translation>عداد الكيلومترات عند الوصول - عقد مؤسسة</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Numéro Contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>Kilométrage de démarage</source>
+        <translation>عداد الكيلومترات عند الانطلاق</translation>
+    </message>
+    <message>
+        <source>Kilométrage d&apos;arrivé</source>
+        <translation>عداد الكيلومترات عند الوصول</translation>
+    </message>
+    <message>
+        <source>déférence</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Volume de Gazoil</source>
+        <translation>كمية الوقود</translation>
+    </message>
+    <message>
+        <source>Montant Retard</source>
+        <translation>مبلغ التأخير</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1750,43 @@ faire le vidange</source>
     <message>
         <source>Le document n&apos;a pas pu être imprimé.</source>
         <translation>تعذّرت طباعة المستند.</translation>
+    </message>
+</context>
+<context>
+    <name>reports::TemplateEditor</name>
+    <message>
+        <source>Modèle %1</source>
+        <translation>النموذج %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Modèle d&apos;origine</source>
+        <translation>النموذج الأصلي</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Ce modèle ne s&apos;imprime plus : %1
+L&apos;enregistrer quand même ?</source>
+        <translation>هذا النموذج لم يعد قابلا للطباعة: %1
+هل تريد حفظه رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>Le modèle %1 n&apos;a pas pu être enregistré : %2</source>
+        <translation>تعذر حفظ النموذج %1: %2</translation>
+    </message>
+    <message>
+        <source>Le modèle a été enregistré.</source>
+        <translation>تم حفظ النموذج.</translation>
+    </message>
+    <message>
+        <source>Les modifications du modèle ne sont pas enregistrées. Les abandonner ?</source>
+        <translation>تعديلات النموذج غير محفوظة. هل تريد التخلي عنها؟</translation>
     </message>
 </context>
 <context>
