@@ -1,6 +1,8 @@
 // Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
+#include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
+#include "contracts/return_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/clients.h"
 #include "customers/contract_list_dialog.h"
@@ -68,9 +70,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window :
-                 {"vehicles", "drivers", "agency", "contract opening", "contract sheet", "clients",
-                  "companies", "contract list", "catalogue", "language", "preview", "main"})
+            for (const char* window : {"vehicles", "drivers", "agency", "contract opening", "contract sheet",
+                                       "contract search", "return", "clients", "companies", "contract list",
+                                       "catalogue", "language", "preview", "main"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -123,6 +125,15 @@ private slots:
                  draft.start = QDate(2026, 12, 12);
                  draft.end = QDate(2026, 12, 15);
                  return new contracts::ContractSheet(folder_->workspace(), *base_, language, draft);
+             }},
+            {"contract search",
+             [&] {
+                 return new contracts::ContractSearchScreen(folder_->workspace(), *base_, language,
+                                                            contracts::Kind::Individual);
+             }},
+            {"return",
+             [&] {
+                 return new contracts::ReturnDialog(*base_, contracts::Kind::Individual, "26/00001");
              }},
             {"agency",
              [&] {

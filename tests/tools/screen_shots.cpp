@@ -1,7 +1,9 @@
 // Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
+#include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
+#include "contracts/return_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
@@ -45,6 +47,20 @@ void fill(store::Base& base) {
     query.exec("INSERT INTO Societe (cod_soc, nom_soc, TEL, adr_soc) VALUES "
                "('S\\0001', 'SONATRACH', '041 33 22 11', 'ORAN'), ('S\\0002', 'شركة النور', '021 45 67 89', "
                "'الجزائر')");
+    query.exec("INSERT INTO CONTRAT_CLI (cod_cont, mate, cod_cli, lie_deb, jou_deb, jou_fin, dat_con, joure, "
+               "mon_loc, "
+               "Tot_loc, kelo_dem, kelo_arr, Cod_che) VALUES "
+               "('26/00001', '16-123-45', 'P\\0002', 'وهران', '2026-12-01', '2026-12-04', '2026-12-01', 3, "
+               "2500, 7500, "
+               "42000, 0, '012'), "
+               "('26/00002', '31-777-16', 'P\\0001', 'ORAN', '2026-11-20', '2026-11-22', '2026-11-20', 2, "
+               "3000, 6000, "
+               "11800, 12000, NULL)");
+    query.exec(
+        "INSERT INTO contrat_soc (cod_cont, mate, cod_soc, lie_deb, jou_deb, jou_fin, dat_con, joure, "
+        "mon_loc, "
+        "Tot_loc, kelo_dem, kelo_arr) VALUES ('26/00001', '31-777-16', 'S\\0002', 'الجزائر', '2026-12-05', "
+        "'2026-12-10', '2026-12-05', 5, 4000, 20000, 12000, 0)");
     customers::Agency(base).save({{"nom_com", "SAHEL AUTO"},
                                   {"NOM_com1", "LOCATION DE VOITURES"},
                                   {"NOM", "BENALI"},
@@ -140,6 +156,15 @@ int main(int argc, char** argv) {
             const QString name =
                 kind == contracts::Kind::Individual ? "contract_client_" : "contract_company_";
             shoot(&sheet, out + "/" + name + suffix + ".png");
+        }
+        for (contracts::Kind kind : {contracts::Kind::Individual, contracts::Kind::Company}) {
+            contracts::ContractSearchScreen screen(folder.workspace(), base, code, kind);
+            const QString name = kind == contracts::Kind::Individual ? "search_client_" : "search_company_";
+            shoot(&screen, out + "/" + name + suffix + ".png");
+        }
+        {
+            contracts::ReturnDialog dialog(base, contracts::Kind::Individual, QStringLiteral("26/00001"));
+            shoot(&dialog, out + "/return_" + suffix + ".png", true);
         }
         {
             customers::DriverFile screen(base);
