@@ -387,8 +387,10 @@ void ContractSearchScreen::recordReturn() {
     if (number.isEmpty())
         return;
     ReturnDialog dialog(base_, kind_, number, this);
-    dialog.exec();
+    const bool recorded = dialog.exec() == QDialog::Accepted;
     refresh(number);
+    if (recorded)
+        emit vehicleReturned();
     grid_->view()->setFocus();
 }
 

@@ -44,6 +44,8 @@ public slots:
 signals:
     void newContractRequested(contracts::Kind kind, const QString& customer);
     void modifyRequested(contracts::Kind kind, const QString& number);
+    // A return was recorded: the fleet's counts have changed.
+    void vehicleReturned();
 
 private:
     void filterTyped(const QMap<int, QString>& typed);

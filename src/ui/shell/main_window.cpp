@@ -6,6 +6,8 @@
 #include "contracts/opening_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
+#include "fleet/alert_board.h"
+#include "fleet/alert_list.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
@@ -38,7 +40,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
 
     alertTimer_.setInterval(500);
     alertTimer_.setSingleShot(true);
-    connect(&alertTimer_, &QTimer::timeout, this, &MainWindow::alertsDue);
+    connect(&alertTimer_, &QTimer::timeout, this, &MainWindow::refreshAlerts);
 
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout;
@@ -47,6 +49,9 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
 
     content_ = new QStackedWidget;
     dashboard_ = new Dashboard;
+    alertBoard_ = new fleet::AlertBoard;
+    dashboard_->alertRows()->addWidget(alertBoard_);
+    connect(alertBoard_, &fleet::AlertBoard::listRequested, this, &MainWindow::openAlertList);
     dockArea_ = new QStackedWidget;
     dockArea_->setObjectName(QStringLiteral("dockArea"));
     content_->addWidget(dashboard_);
@@ -131,6 +136,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
                     &MainWindow::openNewContract);
             connect(search, &contracts::ContractSearchScreen::modifyRequested, this,
                     &MainWindow::openStoredContract);
+            connect(search, &contracts::ContractSearchScreen::vehicleReturned, this, &MainWindow::armAlerts);
             return search;
         });
     }
@@ -313,6 +319,28 @@ QWidget* MainWindow::dockedScreen() const {
 }
 QString MainWindow::statusText(int panel) const {
     return panels_.value(panel) ? panels_.at(panel)->text() : QString();
+}
+
+void MainWindow::refreshAlerts() {
+    alertTimer_.stop();
+    if (base_.isOpen()) {
+        alertsDay_ = QDate::currentDate(); // one day for the six counts and the lists they open
+        QString problem;
+        const auto counts = fleet::Alerts(base_).counts(alertsDay_, &problem);
+        if (counts)
+            alertBoard_->show(*counts);
+        else // said once: the board waits for the next arming
+            widgets::prompter().error(this, QString(), problem);
+    }
+    emit alertsDue();
+}
+
+void MainWindow::openAlertList(fleet::Alert alert) {
+    if (!base_.isOpen())
+        return;
+    fleet::AlertList list(base_, alert, alertsDay_.isValid() ? alertsDay_ : QDate::currentDate(), this);
+    list.exec();
+    armAlerts();
 }
 
 void MainWindow::armAlerts() {

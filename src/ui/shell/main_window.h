@@ -5,6 +5,7 @@
 #include "store/base.h"
 #include "store/workspace.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -19,6 +20,11 @@ class QLabel;
 class QStackedWidget;
 class QStatusBar;
 class QToolButton;
+
+namespace fleet {
+class AlertBoard;
+enum class Alert;
+} // namespace fleet
 
 namespace contracts {
 enum class Kind;
@@ -68,6 +74,11 @@ public:
     // The alert board is refreshed once, half a second after the last arming.
     void armAlerts();
     bool alertsArmed() const { return alertTimer_.isActive(); }
+    fleet::AlertBoard* alertBoard() const { return alertBoard_; }
+    // Counts the fleet's alerts and shows them on the dashboard (what the timer does when it fires).
+    void refreshAlerts();
+    // The list behind one count, over the main window; closing it arms the board.
+    void openAlertList(fleet::Alert alert);
 
 public slots:
     void open(shell::Screen screen);
@@ -119,6 +130,8 @@ private:
     QList<QLabel*> panels_;
     QLabel* languageCode_ = nullptr;
     QTimer alertTimer_;
+    fleet::AlertBoard* alertBoard_ = nullptr;
+    QDate alertsDay_; // the day the shown counts were made for
 };
 
 } // namespace shell

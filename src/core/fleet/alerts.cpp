@@ -1,0 +1,155 @@
+#include "fleet/alerts.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace fleet {
+
+namespace {
+
+// The condition of each alert on vehicule; "?" is today, for the periods.
+QString condition(Alert alert) {
+    switch (alert) {
+    case Alert::Out:
+        return QStringLiteral("despo = 0");
+    case Alert::Available:
+        return QStringLiteral("despo = 1");
+    case Alert::Chain:
+        return QStringLiteral("ale_che > 0 AND c_pro_kelo - c_kelo_act <= ale_che");
+    case Alert::Oil:
+        return QStringLiteral("Ale_vid > 0 AND z_pro_kelo - c_kelo_act <= Ale_vid");
+    case Alert::Insurance:
+        return QStringLiteral("da_fi_as IS NOT NULL AND julianday(da_fi_as) - julianday(?) <= alr_as");
+    case Alert::Inspection:
+        return QStringLiteral("da_fi_sc IS NOT NULL AND julianday(da_fi_sc) - julianday(?) <= alr_sc");
+    }
+    return QStringLiteral("0");
+}
+
+bool usesToday(Alert alert) {
+    return alert == Alert::Insurance || alert == Alert::Inspection;
+}
+
+QVariantList todayFor(Alert alert, const QDate& today) {
+    if (!usesToday(alert))
+        return {};
+    return {today.toString(Qt::ISODate)};
+}
+
+QVariantMap rowOf(QSqlQuery& query) {
+    QVariantMap row;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i), query.value(i));
+    return row;
+}
+
+} // namespace
+
+int Alerts::count(Alert alert, const QDate& today) const {
+    QSqlQuery query =
+        store::runBound(base_, QStringLiteral("SELECT count(*) FROM vehicule WHERE ") + condition(alert),
+                        todayFor(alert, today));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+std::optional<std::array<int, 6>> Alerts::counts(const QDate& today, QString* problem) const {
+    std::array<int, 6> result{};
+    for (std::size_t i = 0; i < allAlerts.size(); ++i) {
+        QSqlQuery query = store::runBound(
+            base_, QStringLiteral("SELECT count(*) FROM vehicule WHERE ") + condition(allAlerts[i]),
+            todayFor(allAlerts[i], today));
+        if (!query.next()) {
+            if (problem)
+                *problem = tr("Les alertes du parc n'ont pas pu être calculées : %1")
+                               .arg(store::explain(query.lastError()));
+            return std::nullopt;
+        }
+        result[i] = query.value(0).toInt();
+    }
+    return result;
+}
+
+QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
+    QString where = condition(alert);
+    QString days = QStringLiteral("NULL");
+    QVariantList values;
+    if (alert == Alert::Available)
+        where += QStringLiteral(" AND choix = 1");
+    if (usesToday(alert)) {
+        const QString end =
+            alert == Alert::Insurance ? QStringLiteral("da_fi_as") : QStringLiteral("da_fi_sc");
+        days = QStringLiteral("CAST(julianday(%1) - julianday(?) AS INTEGER)").arg(end);
+        values << today.toString(Qt::ISODate) << today.toString(Qt::ISODate);
+    }
+    return store::runBound(
+        base_,
+        QStringLiteral("SELECT mate, type, mode, coul, despo, ale_che, Ale_vid, %1 AS nbrjoure "
+                       "FROM vehicule WHERE %2 ORDER BY mate")
+            .arg(days, where),
+        values, true);
+}
+
+QList<store::ColumnsModel::Column> Alerts::columns(Alert alert) {
+    using Format = store::ColumnsModel::Format;
+    const auto column = [](const char* field, const char* caption, Format format = Format::Text) {
+        return store::ColumnsModel::Column{QLatin1String(field), tr(caption), format};
+    };
+    const auto registration = column("mate", QT_TR_NOOP("Immatricule"));
+    const auto model = column("mode", QT_TR_NOOP("Modele"));
+    switch (alert) {
+    case Alert::Out:
+        return {registration, model};
+    case Alert::Available:
+        return {registration, column("type", "type"), column("coul", QT_TR_NOOP("Couleur")), model,
+                column("despo", QT_TR_NOOP("désponible"))};
+    default:
+        break;
+    }
+    QList<store::ColumnsModel::Column> columns{registration, column("type", QT_TR_NOOP("Type")), model,
+                                               column("coul", QT_TR_NOOP("Couleur"))};
+    if (alert == Alert::Chain)
+        columns << column("ale_che", QT_TR_NOOP("Alerte (Chaine)"), Format::Whole);
+    else if (alert == Alert::Oil)
+        columns << column("Ale_vid", QT_TR_NOOP("Alerte (Vidnage)"), Format::Whole);
+    else
+        columns << column("nbrjoure", QT_TR_NOOP("Nbr Jour resté"), Format::Whole);
+    return columns;
+}
+
+Alerts::OutOn Alerts::outOn(const QString& registration) const {
+    OutOn out;
+    // Open: not yet given an arrival mileage. The newest first, should the data hold more than one.
+    for (const bool individual : {true, false}) {
+        QSqlQuery query = store::runBound(
+            base_,
+            QStringLiteral("SELECT * FROM %1 WHERE mate = ? AND (kelo_arr IS NULL OR kelo_arr = 0) "
+                           "ORDER BY dat_con DESC, cod_cont DESC LIMIT 2")
+                .arg(individual ? QStringLiteral("CONTRAT_CLI") : QStringLiteral("contrat_soc")),
+            {registration});
+        if (!query.next())
+            continue;
+        out.contract = rowOf(query);
+        out.several = query.next();
+        const QString holder =
+            out.contract.value(individual ? QStringLiteral("cod_cli") : QStringLiteral("cod_soc")).toString();
+        QSqlQuery owner =
+            store::runBound(base_,
+                            individual ? QStringLiteral("SELECT * FROM client WHERE cod_cli = ?")
+                                       : QStringLiteral("SELECT * FROM Societe WHERE cod_soc = ?"),
+                            {holder});
+        if (owner.next())
+            (individual ? out.client : out.company) = rowOf(owner);
+        return out;
+    }
+    return out;
+}
+
+QByteArray Alerts::photoOf(const QString& registration) const {
+    QSqlQuery query =
+        store::runBound(base_, QStringLiteral("SELECT PHOTO FROM vehicule WHERE mate = ?"), {registration});
+    return query.next() ? query.value(0).toByteArray() : QByteArray();
+}
+
+} // namespace fleet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fleet/alerts.h"
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace fleet {
+
+// The six alert rows of the dashboard: a picture that opens the list, the text, the count in yellow. A row
+// whose count is 0 is hidden and takes no room; all are hidden until the first refresh.
+class AlertBoard : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AlertBoard(QWidget* parent = nullptr);
+
+    void show(const std::array<int, 6>& counts);
+    bool isShown(Alert alert) const;
+    QString countText(Alert alert) const;
+    QToolButton* picture(Alert alert) const { return pictures_.at(std::size_t(alert)); }
+
+signals:
+    void listRequested(fleet::Alert alert);
+
+private:
+    std::array<QWidget*, 6> rows_{};
+    std::array<QToolButton*, 6> pictures_{};
+    std::array<QLabel*, 6> counts_{};
+};
+
+} // namespace fleet
