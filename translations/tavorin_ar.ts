@@ -1332,6 +1332,179 @@
     </message>
 </context>
 <context>
+    <name>fleet::AlertBoard</name>
+    <message>
+        <source>Nombre de Véhicule en sortie : </source>
+        <translation>عدد السيارات الخارجة : </translation>
+    </message>
+    <message>
+        <source>Nombre de Véhicule disponibles : </source>
+        <translation>عدد السيارات المتاحة : </translation>
+    </message>
+    <message>
+        <source>Nombre de Véhicule de Changement de la chaine</source>
+        <translation>عدد السيارات المستحقة لتغيير سلسلة التوزيع</translation>
+    </message>
+    <message>
+        <source>Nombre de Véhicule de Changement vidange</source>
+        <translation>عدد السيارات المستحقة لتغيير الزيت</translation>
+    </message>
+    <message>
+        <source>Nombre de Véhicule de Changement d&apos;Assurance</source>
+        <translation>عدد السيارات المستحقة لتجديد التأمين</translation>
+    </message>
+    <message>
+        <source>Nombre de Véhicule de Changement  de Scanaire</source>
+        <translation>عدد السيارات المستحقة للمراقبة التقنية</translation>
+    </message>
+    <message>
+        <source>Véhicules Sorties</source>
+        <translation>السيارات الخارجة</translation>
+    </message>
+</context>
+<context>
+    <name>fleet::AlertList</name>
+    <message>
+        <source>Les Vehicules sortiées</source>
+        <translation>السيارات الخارجة</translation>
+    </message>
+    <message>
+        <source>vehicule Desponiple</source>
+        <translation>السيارات المتاحة</translation>
+    </message>
+    <message>
+        <source>Changement Achant</source>
+        <translation>تغيير سلسلة التوزيع</translation>
+    </message>
+    <message>
+        <source>Changement Videnge</source>
+        <translation>تغيير الزيت</translation>
+    </message>
+    <message>
+        <source>Changement d&apos;assurance</source>
+        <translation>تجديد التأمين</translation>
+    </message>
+    <message>
+        <source>Changement Scanaire</source>
+        <translation>المراقبة التقنية</translation>
+    </message>
+    <message>
+        <source>Numéro  Contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>Date Contrat</source>
+        <translation>تاريخ العقد</translation>
+    </message>
+    <message>
+        <source>Nombre de Jour</source>
+        <translation>عدد الأيام</translation>
+    </message>
+    <message>
+        <source>Date Dbu</source>
+        <translation>تاريخ البداية</translation>
+    </message>
+    <message>
+        <source>Date Fin</source>
+        <translation>تاريخ النهاية</translation>
+    </message>
+    <message>
+        <source>Nom </source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>الهاتف النقال</translation>
+    </message>
+    <message>
+        <source>Raison Sociale</source>
+        <translation>الاسم التجاري</translation>
+    </message>
+    <message>
+        <source>Les Vehicules </source>
+        <translation>السيارات</translation>
+    </message>
+    <message>
+        <source>Sortiées</source>
+        <translation>الخارجة</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>المتاحة</translation>
+    </message>
+    <message>
+        <source>Information de Contrat</source>
+        <translation>معلومات العقد</translation>
+    </message>
+    <message>
+        <source>Information de Client</source>
+        <translation>معلومات الزبون</translation>
+    </message>
+    <message>
+        <source>Information de Socité</source>
+        <translation>معلومات المؤسسة</translation>
+    </message>
+    <message>
+        <source>Plusieurs contrats ouverts pour ce véhicule : le plus récent est montré.</source>
+        <translation>عدة عقود مفتوحة لهذه السيارة: يظهر أحدثها.</translation>
+    </message>
+    <message>
+        <source>Le tableau de bord compte aussi les véhicules disponibles hors service (« Choix » non coché) ; cette liste ne montre que ceux en service.</source>
+        <translation>لوحة القيادة تحسب أيضا السيارات المتاحة خارج الخدمة (« الاختيار » غير مؤشر)؛ هذه القائمة لا تعرض إلا السيارات في الخدمة.</translation>
+    </message>
+</context>
+<context>
+    <name>fleet::Alerts</name>
+    <message>
+        <source>Les alertes du parc n&apos;ont pas pu être calculées : %1</source>
+        <translation>تعذر حساب تنبيهات الحظيرة: %1</translation>
+    </message>
+    <message>
+        <source>Immatricule</source>
+        <translation>رقم التسجيل</translation>
+    </message>
+    <message>
+        <source>Modele</source>
+        <translation>الطراز</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>désponible</source>
+        <translation>متاحة</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Alerte (Chaine)</source>
+        <translation>تنبيه (السلسلة)</translation>
+    </message>
+    <message>
+        <source>Alerte (Vidnage)</source>
+        <translation>تنبيه (الزيت)</translation>
+    </message>
+    <message>
+        <source>Nbr Jour resté</source>
+        <translation>الأيام المتبقية</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>النوع</translation>
+    </message>
+</context>
+<context>
     <name>fleet::VehicleListModel</name>
     <message>
         <source>Choix</source>

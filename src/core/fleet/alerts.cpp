@@ -102,7 +102,7 @@ QList<store::ColumnsModel::Column> Alerts::columns(Alert alert) {
     case Alert::Out:
         return {registration, model};
     case Alert::Available:
-        return {registration, column("type", "type"), column("coul", QT_TR_NOOP("Couleur")), model,
+        return {registration, column("type", QT_TR_NOOP("type")), column("coul", QT_TR_NOOP("Couleur")), model,
                 column("despo", QT_TR_NOOP("désponible"))};
     default:
         break;
