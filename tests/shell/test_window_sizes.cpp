@@ -8,6 +8,7 @@
 #include "customers/contract_list_dialog.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
+#include "fleet/alert_list.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
@@ -71,8 +72,8 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
             for (const char* window : {"vehicles", "drivers", "agency", "contract opening", "contract sheet",
-                                       "contract search", "return", "clients", "companies", "contract list",
-                                       "catalogue", "language", "preview", "main"})
+                                       "contract search", "return", "vehicles out", "clients", "companies",
+                                       "contract list", "catalogue", "language", "preview", "main"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -134,6 +135,10 @@ private slots:
             {"return",
              [&] {
                  return new contracts::ReturnDialog(*base_, contracts::Kind::Individual, "26/00001");
+             }},
+            {"vehicles out",
+             [&] {
+                 return new fleet::AlertList(*base_, fleet::Alert::Out, QDate(2026, 12, 12));
              }},
             {"agency",
              [&] {

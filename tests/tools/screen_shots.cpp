@@ -7,10 +7,12 @@
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
+#include "fleet/alert_list.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "shell/blank_forms.h"
 #include "shell/interface_language.h"
+#include "shell/main_window.h"
 #include "store/base.h"
 #include "store/formats.h"
 #include "support/temp_workspace.h"
@@ -37,6 +39,10 @@ void fill(store::Base& base) {
                "('16-123-45', 'Renault Symbol', 'Blanc', 'Berline', 1, 1, 42000, 30000), "
                "('31-777-16', 'Peugeot 208', 'Gris', 'Citadine', 1, 0, 12000, 10000), "
                "('09-555-31', 'Dacia Logan', 'Noir', 'Berline', 0, 1, 80000, 60000)");
+    // Something due of each kind: a chain and an oil change, an insurance ending, an inspection passed.
+    query.exec("UPDATE vehicule SET ale_che = 500, c_pro_kelo = 42400, Ale_vid = 1000, z_pro_kelo = 42500, "
+               "da_fi_as = date('now', '+10 days'), alr_as = 15 WHERE mate = '16-123-45'");
+    query.exec("UPDATE vehicule SET da_fi_sc = date('now', '-3 days'), alr_sc = 0 WHERE mate = '09-555-31'");
     query.prepare("UPDATE vehicule SET PHOTO = ? WHERE mate = '16-123-45'");
     query.addBindValue(png);
     query.exec();
@@ -165,6 +171,15 @@ int main(int argc, char** argv) {
         {
             contracts::ReturnDialog dialog(base, contracts::Kind::Individual, QStringLiteral("26/00001"));
             shoot(&dialog, out + "/return_" + suffix + ".png", true);
+        }
+        {
+            shell::MainWindow window(folder.workspace(), base);
+            window.refreshAlerts();
+            shoot(&window, out + "/dashboard_" + suffix + ".png", true);
+            for (fleet::Alert alert : fleet::allAlerts) {
+                fleet::AlertList list(base, alert, QDate::currentDate());
+                shoot(&list, out + QStringLiteral("/alert_%1_").arg(int(alert)) + suffix + ".png", true);
+            }
         }
         {
             customers::DriverFile screen(base);
