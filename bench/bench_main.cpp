@@ -3,6 +3,7 @@
 #include "big_base.h"
 #include "cases.h"
 #include "contract_cases.h"
+#include "search_cases.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -193,20 +194,25 @@ int main(int argc, char** argv) {
         err << "The contract cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::SearchCases searchCases;
+    if (const QString problem = searchCases.setUp(options); !problem.isEmpty()) {
+        err << "The contract search cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     QTextStream out(stdout);
-    printSummary(out, options, cases.summary() + contractCases.summary(), collector);
+    printSummary(out, options, cases.summary() + contractCases.summary() + searchCases.summary(), collector);
     out << "\nCases:\n";
-    for (const QString& note : cases.notes() + contractCases.notes())
+    for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
-        for (const QString& line : cases.plans() + contractCases.plans())
+        for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans())
             out << line << "\n";
     }
     return 0;

@@ -1,0 +1,390 @@
+#include "search_cases.h"
+
+#include "raw_sqlite.h"
+
+#include "contracts/contract_search_screen.h"
+#include "contracts/contracts.h"
+#include "store/base.h"
+#include "store/workspace.h"
+#include "widgets/record_grid.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QSet>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <list>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+using contracts::Kind;
+
+// The grid's "Nom" column, the client's name: what a clerk types when a customer calls.
+constexpr int nameColumn = 5;
+
+// Counts the paints of a widget: the screen case is only worth timing if one pass of events draws the rows.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Types `letter` at the end of the box and waits until the footer tells the new count, then lets the grid
+// repaint. The problem, empty on success.
+QString typeInto(widgets::RecordGrid* grid, QLineEdit* box, const QString& letter) {
+    const QString before = grid->footer();
+    box->end(false);
+    box->insert(letter);
+    // The screen filters as the text changes; should it ever wait for typing to pause, wait with it.
+    QElapsedTimer timer;
+    timer.start();
+    while (grid->footer() == before && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    QCoreApplication::processEvents(); // the grid repaints
+    return grid->footer() == before ? QStringLiteral("the footer stayed at %1").arg(before) : QString();
+}
+
+} // namespace
+
+struct SearchCases::Private {
+    Options options;
+    store::Base base;      // the big base, for the search
+    raw::Connection raw;   // the same file through the C API
+    QTemporaryDir scratch; // the screen's working folder and the copy the returns change
+    std::unique_ptr<store::Workspace> workspace;
+    store::Base writeBase;
+    raw::Connection writeRaw;
+    contracts::Contracts writeContracts{writeBase, Kind::Individual};
+    std::unique_ptr<contracts::ContractSearchScreen> typing; // stays open for the keystrokes
+
+    // An open contract returned, and how to make it open again.
+    struct Return {
+        QString number;
+        qint64 arrival = 0;
+        raw::Script restore; // its contract and vehicle as the big base has them
+        raw::Script script;  // what the program ran to return it
+    };
+    std::vector<Return> returns;
+
+    QList<SummaryRow> summary;
+    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
+    QStringList notes;
+    std::list<std::string> errors; // SkipWithError keeps the pointer
+
+    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
+    sqlite3* writeHandle() const { return raw::handleOf(writeBase.database()); }
+
+    void add(const std::string& name, std::function<void(benchmark::State&)> body) {
+        benchmark::RegisterBenchmark(name.c_str(), std::move(body))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->ReportAggregatesOnly(true)
+            ->Repetitions(options.repetitions)
+            ->MinTime(options.minTime);
+    }
+
+    void skip(benchmark::State& state, const QString& problem) {
+        errors.push_back(problem.toStdString());
+        state.SkipWithError(errors.back().c_str());
+    }
+
+    // What `once` runs on `db`, recorded; the problem, empty on success.
+    QString record(const QString& title, sqlite3* db, const std::function<QString()>& once,
+                   raw::Script* script, bool keep = true) {
+        raw::Recorder recorder(db);
+        if (const QString problem = once(); !problem.isEmpty())
+            return QStringLiteral("%1: %2").arg(title, problem);
+        if (!recorder.problem().isEmpty())
+            return recorder.problem();
+        *script = recorder.script();
+        if (script->isEmpty())
+            return QStringLiteral("%1: the program ran no statement").arg(title);
+        if (keep)
+            recorded.append({title, *script});
+        return {};
+    }
+
+    void addRaw(const std::string& name, sqlite3* db, const raw::Script& script) {
+        add(name, [this, db, script](benchmark::State& state) {
+            for (auto _ : state) {
+                if (const QString problem = raw::run(db, script); !problem.isEmpty()) {
+                    skip(state, problem);
+                    break;
+                }
+            }
+        });
+    }
+
+    // The search as the side menu opens it, drawn once.
+    std::unique_ptr<contracts::ContractSearchScreen> openScreen(QObject* watcher = nullptr) {
+        auto screen = std::make_unique<contracts::ContractSearchScreen>(
+            *workspace, base, QStringLiteral("FR"), Kind::Individual);
+        screen->resize(1280, 800);
+        if (watcher)
+            screen->grid()->view()->viewport()->installEventFilter(watcher);
+        screen->show();
+        QCoreApplication::processEvents(); // laid out and painted
+        return screen;
+    }
+
+    QString setUpOpening();
+    QString setUpKeystroke(const QString& title, const std::string& name, const QString& before,
+                           const QString& letter);
+    QString setUpReturn();
+};
+
+// The screen drawn for the first time is what the user waits for; taking it down is not.
+QString SearchCases::Private::setUpOpening() {
+    const QString title = QStringLiteral("contract search opened, first rows drawn");
+    raw::Script script;
+    if (const QString problem = record(
+            title, programHandle(),
+            [this] {
+                PaintCounter counter;
+                auto screen = openScreen(&counter);
+                if (counter.paints == 0)
+                    return QStringLiteral("one pass of events did not draw the grid");
+                notes << QStringLiteral("contract search opened: footer \"%1\", contract %2 in detail")
+                             .arg(screen->grid()->footer(), screen->currentNumber());
+                screen.reset();
+                QCoreApplication::processEvents();
+                return QString();
+            },
+            &script);
+        !problem.isEmpty())
+        return problem;
+    add("contract_search_open/screen", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            auto screen = openScreen();
+            state.PauseTiming();
+            screen.reset();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    });
+    addRaw("contract_search_open/raw", raw.handle(), script);
+    summary << SummaryRow{title, "contract_search_open/screen", "contract_search_open/raw", 150, 2, {}, 0};
+    return {};
+}
+
+// One letter typed into the Nom box after `before`, which is typed again untimed before each keystroke.
+QString SearchCases::Private::setUpKeystroke(const QString& title, const std::string& name,
+                                             const QString& before, const QString& letter) {
+    widgets::RecordGrid* grid = typing->grid();
+    QLineEdit* box = grid->filterBox(nameColumn);
+    const auto prepare = [grid, box, before] {
+        box->setText(before);
+        QCoreApplication::processEvents();
+        return grid->footer();
+    };
+    // Twice: the focused contract the keystroke starts from is then the one every iteration starts from.
+    prepare();
+    const QString footerBefore = prepare();
+    raw::Script script;
+    if (const QString problem = record(
+            title, programHandle(), [grid, box, letter] { return typeInto(grid, box, letter); }, &script);
+        !problem.isEmpty())
+        return problem;
+    notes << QStringLiteral("%1: footer \"%2\", then \"%3\"").arg(title, footerBefore, grid->footer());
+
+    add(name + "/screen", [this, grid, box, letter, prepare](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+            if (const QString problem = typeInto(grid, box, letter); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    addRaw(name + "/raw", raw.handle(), script);
+    summary << SummaryRow{title, name + "/screen", name + "/raw", 30, 2, {}, 0};
+    return {};
+}
+
+QString SearchCases::Private::setUpReturn() {
+    // Open contracts spread over the numbers, each with its vehicle as the big base has it.
+    QString problem;
+    const QList<QList<raw::Value>> open =
+        raw::rows(writeRaw.handle(),
+                  "SELECT c.cod_cont, c.kelo_dem, c.qtt_gaz, c.mont_rota, v.mate, v.c_kelo_act, v.despo "
+                  "FROM CONTRAT_CLI c JOIN vehicule v ON v.mate = c.mate "
+                  "WHERE c.kelo_arr IS NULL AND c.kelo_dem > 0 ORDER BY c.cod_cont",
+                  {}, &problem);
+    if (!problem.isEmpty() || open.size() < 8)
+        return QStringLiteral("vehicle return: too few open contracts %1").arg(problem);
+    const int picked = 8;
+    for (int i = 0; i < picked; ++i) {
+        const QList<raw::Value>& row = open.at(i * (open.size() / picked));
+        Return r;
+        r.number = QString::fromUtf8(row.at(0).bytes);
+        const double departure =
+            row.at(1).kind == raw::Value::Kind::Real ? row.at(1).real : row.at(1).integer;
+        r.arrival = qint64(departure) + 420;
+        r.restore = {{"BEGIN", {}, -1},
+                     {"UPDATE CONTRAT_CLI SET kelo_arr = NULL, qtt_gaz = ?, mont_rota = ? WHERE cod_cont = ?",
+                      {row.at(2), row.at(3), row.at(0)},
+                      -1},
+                     {"UPDATE vehicule SET c_kelo_act = ?, despo = ? WHERE mate = ?",
+                      {row.at(5), row.at(6), row.at(4)},
+                      -1},
+                     {"COMMIT", {}, -1}};
+        returns.push_back(r);
+    }
+    notes << QStringLiteral("vehicle return: %1 of the %2 open contracts in turn (%3 … %4), 420 km driven, "
+                            "made open again before each return")
+                 .arg(picked)
+                 .arg(open.size())
+                 .arg(returns.front().number, returns.back().number);
+
+    const QString title = QStringLiteral("vehicle return (contract closed, vehicle back in the yard)");
+    for (size_t i = 0; i < returns.size(); ++i) {
+        Return& r = returns[i];
+        if (const QString problem = raw::run(writeHandle(), r.restore); !problem.isEmpty())
+            return QStringLiteral("vehicle return: %1").arg(problem);
+        if (const QString problem = record(
+                title, writeHandle(),
+                [this, &r] { return writeContracts.recordReturn(r.number, r.arrival, 3, 0).message; },
+                &r.script, i == 0);
+            !problem.isEmpty())
+            return problem;
+    }
+
+    add("vehicle_return/program", [this](benchmark::State& state) {
+        size_t next = 0;
+        for (auto _ : state) {
+            const Return& r = returns[next++ % returns.size()];
+            state.PauseTiming();
+            const QString problem = raw::run(writeHandle(), r.restore);
+            state.ResumeTiming();
+            if (!problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+            if (const store::Problem returned = writeContracts.recordReturn(r.number, r.arrival, 3, 0)) {
+                skip(state, returned.message);
+                break;
+            }
+        }
+    });
+    add("vehicle_return/raw", [this](benchmark::State& state) {
+        sqlite3* connection = writeRaw.handle();
+        size_t next = 0;
+        for (auto _ : state) {
+            const Return& r = returns[next++ % returns.size()];
+            state.PauseTiming();
+            QString problem = raw::run(connection, r.restore);
+            state.ResumeTiming();
+            if (problem.isEmpty())
+                problem = raw::run(connection, r.script);
+            if (!problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    summary << SummaryRow{title, "vehicle_return/program", "vehicle_return/raw", 10, 2, {}, 0};
+    return {};
+}
+
+SearchCases::SearchCases() : d(std::make_unique<Private>()) {}
+
+SearchCases::~SearchCases() = default;
+
+QString SearchCases::setUp(const Options& options) {
+    d->options = options;
+    if (!d->scratch.isValid())
+        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
+    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
+        return problem;
+    if (!d->programHandle())
+        return QStringLiteral("the program's connection is not an SQLite one");
+    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
+        return problem;
+    const QString copy = d->scratch.filePath(QStringLiteral("big-copy.tvb"));
+    if (!QFile::copy(options.basePath, copy))
+        return QStringLiteral("%1 could not be copied").arg(options.basePath);
+    if (const QString problem = d->writeBase.open(copy); !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->writeRaw.open(copy, true); !problem.isEmpty())
+        return problem;
+    d->workspace = std::make_unique<store::Workspace>(d->scratch.filePath(QStringLiteral("work")));
+    d->workspace->ensureDataFolder();
+
+    if (const QString problem = d->setUpOpening(); !problem.isEmpty())
+        return problem;
+
+    d->typing = d->openScreen();
+    if (contracts::ContractSearch(d->base, Kind::Individual).columns().value(nameColumn).field !=
+            QLatin1String("nom") ||
+        !d->typing->grid()->filterBox(nameColumn))
+        return QStringLiteral("the contract search has no search box over nom");
+    if (const QString problem =
+            d->setUpKeystroke(QStringLiteral("contract search: \"b\" typed in Nom, grid + footer updated"),
+                              "contract_search_first_letter", QString(), QStringLiteral("b"));
+        !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpKeystroke(
+            QStringLiteral("contract search: \"e\" typed after \"b\", grid + footer updated"),
+            "contract_search_second_letter", QStringLiteral("b"), QStringLiteral("e"));
+        !problem.isEmpty())
+        return problem;
+    return d->setUpReturn();
+}
+
+QList<SummaryRow> SearchCases::summary() const {
+    return d->summary;
+}
+
+QStringList SearchCases::notes() const {
+    return d->notes;
+}
+
+QStringList SearchCases::plans() const {
+    QStringList lines;
+    QSet<QByteArray> seen;
+    for (const auto& [title, script] : d->recorded) {
+        lines << title + QLatin1Char(':');
+        for (const raw::Statement& statement : script) {
+            const QByteArray verb = statement.sql.trimmed().left(6).toUpper();
+            if (verb == "BEGIN" || verb == "COMMIT" || verb.startsWith("ROLLBA")) {
+                lines << QStringLiteral("  %1").arg(QString::fromUtf8(statement.sql));
+                continue;
+            }
+            lines << QStringLiteral("  %1   [%2 rows read]")
+                         .arg(QString::fromUtf8(statement.sql))
+                         .arg(statement.rows);
+            if (seen.contains(statement.sql)) {
+                lines << QStringLiteral("      (plan above)");
+                continue;
+            }
+            seen.insert(statement.sql);
+            for (const QString& step : raw::queryPlan(d->raw.handle(), statement)) {
+                const bool scan = step.trimmed().startsWith(QLatin1String("SCAN"));
+                lines << QStringLiteral("    %1 %2")
+                             .arg(scan ? QStringLiteral("!") : QStringLiteral(" "), step);
+            }
+        }
+    }
+    return lines;
+}
+
+} // namespace bench
