@@ -325,10 +325,8 @@ QString explain(const QSqlError& error) {
     return Tr::tr("la base a renvoyé une erreur inattendue (code %1).").arg(code);
 }
 
-QString explain(const QFileDevice& file) {
-    const QString text = file.errorString();
-    qWarning().noquote() << "File error on" << file.fileName() << ":" << text;
-    switch (systemCodeOf(text)) {
+QString explainSystemError(int code, const QString& path) {
+    switch (code) {
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
@@ -356,10 +354,16 @@ QString explain(const QFileDevice& file) {
         break;
     }
     // Some systems give no reason for a full disk: its free room tells.
-    const QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
     if (storage.isValid() && storage.bytesAvailable() < 64 * 1024)
         return Tr::tr("le disque est plein ; libérez de la place, puis recommencez.");
     return Tr::tr("le système a refusé l'opération.");
+}
+
+QString explain(const QFileDevice& file) {
+    const QString text = file.errorString();
+    qWarning().noquote() << "File error on" << file.fileName() << ":" << text;
+    return explainSystemError(systemCodeOf(text), file.fileName());
 }
 
 QString regularFileProblem(const QString& path) {

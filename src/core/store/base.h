@@ -19,6 +19,8 @@ namespace store {
 QString explain(const QSqlError& error);
 // The same for a failed file operation (copy, rename, removal), from the system's error.
 QString explain(const QFileDevice& file);
+// The same from the system's error number (errno) of an operation on `path`.
+QString explainSystemError(int code, const QString& path);
 
 // Why `path` cannot be read as a file of ours at all (missing, a folder, a device, a pipe); empty for a
 // regular file. Nothing is opened: a pipe would block the reader.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "store/base.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace store {
+
+// Archives of a base, its compaction in place, and the restoring of an archive. A base is never left half
+// written: every copy is made under a temporary name, put on the disk, then named; a base is replaced by
+// renaming a whole, checked file over it.
+class Safekeeping {
+    Q_DECLARE_TR_FUNCTIONS(store::Safekeeping)
+
+public:
+    // The archive of `generation` (1 the newest of the day, 4 the oldest): "ARCH_TAVO-1-5.3.2024.tvaf".
+    static QString archiveName(int generation, const QDate& day);
+    // Where the archives go under a chosen folder.
+    static QString archiveFolder(const QString& folder);
+
+    // Copies the base at `basePath` (closed) to the day's generation 1 under <folder>/ARCHIVE, the day's
+    // generations 1 to 3 moved up by one and the 4th dropped; other days' archives are never touched.
+    // `step` is told 1 to 4 as it goes. Returns an explanation on failure (the older copies are then all
+    // still there), empty when generation 1 is a complete copy; `written` gets its path.
+    static QString archive(const QString& basePath, const QString& folder, const QDate& day,
+                           QString* written = nullptr, const std::function<void(int)>& step = {});
+
+    // Compacts the base at `basePath` (closed) in place: a safety copy <base>.bak, a compacted and checked
+    // copy <base>comp, renamed over the base, then the safety copy removed. On failure the base is as it
+    // was. What an interrupted run left beside the base is removed first.
+    static QString compact(const QString& basePath);
+
+    // Puts the file at `candidate` in place of the open base, once it has proved to be a sound base of ours;
+    // the base that was open is kept as a safety copy until the restored one is open, and put back should
+    // that fail. Returns an explanation on failure (the base then open is the one that was).
+    static QString restore(Base& base, const QString& candidate);
+
+    static QString bakPath(const QString& basePath) { return basePath + QStringLiteral(".bak"); }
+    static QString compPath(const QString& basePath) { return basePath + QStringLiteral("comp"); }
+};
+
+} // namespace store
