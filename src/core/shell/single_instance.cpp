@@ -23,6 +23,15 @@ QString SingleInstance::keyFor(const QString& workingFolder) {
     return QStringLiteral("tavorin-") + QString::fromLatin1(hash.toHex().left(16));
 }
 
+bool SingleInstance::hold() {
+    lock_ = std::make_unique<QLockFile>(QDir::temp().filePath(key_ + QStringLiteral(".lock")));
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+        return true;
+    lock_.reset();
+    return false;
+}
+
 bool SingleInstance::claim() {
     // The lock decides who is first, even when two starts race; a lock left by a crashed run is taken over.
     lock_ = std::make_unique<QLockFile>(QDir::temp().filePath(key_ + QStringLiteral(".lock")));

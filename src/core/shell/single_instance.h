@@ -22,6 +22,9 @@ public:
     // True when this is the only instance (it then listens for later starts). False when another one runs:
     // it has been asked to come forward.
     bool claim();
+    // Takes the working folder without listening for later starts (a task run with no window): false when
+    // the program has it open. A program started meanwhile finds it taken and ends.
+    bool hold();
 
     static QString keyFor(const QString& workingFolder);
 

@@ -2,7 +2,7 @@
 
 #include "shell/language.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -29,6 +29,12 @@ bool loadQtTexts(QTranslator& translator, const store::Workspace& workspace, con
            translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+// The direction of every window; nothing to do where there is no window (a task run on its own).
+void setDirection(Qt::LayoutDirection direction) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(direction);
+}
+
 } // namespace
 
 QString applyInterfaceLanguage(const store::Workspace& workspace, const QString& code) {
@@ -44,11 +50,11 @@ QString applyInterfaceLanguage(const store::Workspace& workspace, const QString&
             QCoreApplication::installTranslator(&translators->qt);
             installed() = std::move(translators);
         }
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+        setDirection(Qt::LeftToRight);
         return {};
     }
     if (!translators->ours.load(QStringLiteral("tavorin_ar"), workspace.root())) {
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+        setDirection(Qt::LeftToRight);
         return QCoreApplication::translate(
                    "shell", "La traduction arabe %1 est introuvable : Tavorin reste en français.")
             .arg(QDir(workspace.root()).filePath(QStringLiteral("tavorin_ar.qm")));
@@ -56,7 +62,7 @@ QString applyInterfaceLanguage(const store::Workspace& workspace, const QString&
     if (loadQtTexts(translators->qt, workspace, QStringLiteral("qtbase_ar")))
         QCoreApplication::installTranslator(&translators->qt);
     QCoreApplication::installTranslator(&translators->ours);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    setDirection(Qt::RightToLeft);
     installed() = std::move(translators);
     return {};
 }
