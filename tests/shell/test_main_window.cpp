@@ -205,8 +205,12 @@ private slots:
         QVERIFY(window_->alertsArmed());
     }
 
-    void quitTileClosesTheWindow() {
+    // Closing goes through the archiving screen; "Retour" (here, closing it) lets the window close.
+    void quitTileClosesTheWindowAfterTheArchiving() {
+        QString shown;
+        testing::whileModal([&](QWidget* modal) { shown = modal->objectName(); });
         button("tileQuit")->click();
+        QCOMPARE(shown, QString("archiving"));
         QVERIFY(!window_->isVisible());
     }
 };

@@ -211,9 +211,11 @@ QString Safekeeping::restore(Base& base, const QString& candidate) {
     // Named as the catalogue names a copy in progress: hidden from it, and swept if a crash leaves it.
     const QString incoming = folder + QStringLiteral("/.tavorin-restore") +
                              QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
-    const auto refuse = [&](const QString& problem) {
+    const auto refuse = [&](QString problem) {
         QFile::remove(incoming);
         QFile::remove(incoming + QStringLiteral("-journal"));
+        // The checks speak of the copy they looked at: the user knows the file by its own name.
+        problem.replace(QFileInfo(incoming).fileName(), shown);
         return tr("%1 ne peut pas être restauré : %2").arg(shown, problem);
     };
     if (const QString problem = Catalogue::copyWhole(candidate, incoming); !problem.isEmpty())

@@ -13,7 +13,9 @@
 #include "shell/blank_forms.h"
 #include "shell/dashboard.h"
 #include "shell/language_dialog.h"
+#include "store/archive_dialog.h"
 #include "store/catalogue_dialog.h"
+#include "store/restore_dialog.h"
 #include "widgets/modal.h"
 #include "widgets/prompter.h"
 
@@ -140,6 +142,8 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
             return search;
         });
     }
+    provide(Screen::Restore,
+            [this](QWidget* parent) { return new store::RestoreDialog(workspace_, base_, parent); });
     provide(Screen::Agency, [this](QWidget* parent) {
         return new customers::AgencyScreen(workspace_, base_, languageCode(), parent);
     });
@@ -489,6 +493,10 @@ void MainWindow::bringForward() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     removeDockedScreens();
+    // The last screen of every use: archive and compact, or leave; either way the program ends.
+    store::ArchiveDialog archiving(workspace_, base_, this);
+    if (archiving.exec() == store::ArchiveDialog::Quit)
+        QCoreApplication::exit(0);
     event->accept();
 }
 

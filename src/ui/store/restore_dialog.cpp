@@ -1,0 +1,135 @@
+#include "store/restore_dialog.h"
+
+#include "store/safekeeping.h"
+#include "widgets/prompter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace store {
+
+using widgets::prompter;
+using Button = widgets::Prompter::Button;
+
+RestoreDialog::RestoreDialog(const Workspace& workspace, Base& base, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), base_(base) {
+    setObjectName(QStringLiteral("restoring"));
+    setWindowTitle(tr("Restauration"));
+
+    auto* title = new QLabel(tr("Restauration"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 14pt; "
+                                        "font-weight: bold; padding: 6px 10px; }"));
+    folder_ = new QLineEdit;
+    folder_->setObjectName(QStringLiteral("folder"));
+    auto* browseButton = new QToolButton;
+    browseButton->setObjectName(QStringLiteral("browse"));
+    browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    model_->setReadOnly(true);
+    files_ = new QTreeView;
+    files_->setObjectName(QStringLiteral("files"));
+    files_->setModel(model_);
+    files_->setRootIsDecorated(false);
+    files_->setItemsExpandable(false);
+    files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    files_->setSortingEnabled(true);
+    files_->sortByColumn(0, Qt::AscendingOrder);
+    files_->hideColumn(2); // name, size, date modified
+    files_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    model_->setHeaderData(0, Qt::Horizontal, tr("Nom"));
+    auto* restoreButton = new QPushButton(tr("Restaurer"));
+    restoreButton->setObjectName(QStringLiteral("restore"));
+    auto* quitButton = new QPushButton(tr("Quitter"));
+    quitButton->setObjectName(QStringLiteral("quit"));
+
+    auto* page = new QWidget;
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(folder_, 1);
+    chooser->addWidget(browseButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(restoreButton);
+    buttons->addWidget(quitButton);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addLayout(chooser);
+    pageLayout->addWidget(files_, 1);
+    pageLayout->addLayout(buttons);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(page, tr("Restauration des données"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(title);
+    layout->addWidget(tabs, 1);
+    resize(720, 480);
+    if (parent) // centred on the main window
+        move(parent->geometry().center() - rect().center());
+
+    connect(folder_, &QLineEdit::textChanged, this, &RestoreDialog::showFolder);
+    connect(browseButton, &QToolButton::clicked, this, &RestoreDialog::browse);
+    connect(restoreButton, &QPushButton::clicked, this, &RestoreDialog::restore);
+    connect(quitButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Archives are usually kept in the working folder's ARCHIVE: start there when there is one.
+    const QString archives = Safekeeping::archiveFolder(workspace.root());
+    folder_->setText(QDir::toNativeSeparators(QFileInfo::exists(archives) ? archives : workspace.root()));
+}
+
+void RestoreDialog::showFolder(const QString& folder) {
+    const QString path = QDir::fromNativeSeparators(folder.trimmed());
+    files_->setRootIndex(model_->setRootPath(path));
+}
+
+void RestoreDialog::browse() {
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Restauration"), folder_->text());
+    if (!chosen.isEmpty())
+        folder_->setText(QDir::toNativeSeparators(chosen));
+}
+
+void RestoreDialog::select(const QStringList& names) {
+    files_->clearSelection();
+    const QString folder = QDir::fromNativeSeparators(folder_->text().trimmed());
+    for (const QString& name : names) {
+        const QModelIndex index = model_->index(QDir(folder).filePath(name));
+        if (index.isValid())
+            files_->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+void RestoreDialog::restore() {
+    QModelIndexList chosen = files_->selectionModel()->selectedRows(0);
+    if (chosen.isEmpty()) {
+        prompter().warning(
+            this, QString(),
+            tr("Vous devez choisir l'archive appropriée pour la recherche d'information complète"));
+        return;
+    }
+    if (prompter().question(this, QString(), tr("voulez vous  Restauration des données "),
+                            {Button::Yes, Button::No}) != Button::Yes)
+        return;
+    // The first of those selected, as the list shows them.
+    std::sort(chosen.begin(), chosen.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    if (const QString problem = Safekeeping::restore(base_, model_->filePath(chosen.first()));
+        !problem.isEmpty()) {
+        prompter().error(this, QString(), problem);
+        return;
+    }
+    prompter().information(this, QString(), tr("Extraction de l'information a bien été"));
+}
+
+} // namespace store
