@@ -2123,6 +2123,33 @@ L&apos;enregistrer quand même ?</source>
     </message>
 </context>
 <context>
+    <name>shell::ScheduledArchive</name>
+    <message>
+        <source>Choisissez un emplacement pour l&apos;information</source>
+        <translation>اختر مكانا لحفظ المعلومات</translation>
+    </message>
+    <message>
+        <source>Tavorin est ouvert sur le dossier de travail %1 : fermez-le avant d&apos;archiver.</source>
+        <translation>برنامج Tavorin مفتوح على مجلد العمل %1: أغلقه قبل الأرشفة.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 ne contient aucune base.</source>
+        <translation>المجلد %1 لا يحتوي على أي قاعدة بيانات.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 contient plusieurs bases : nommez celle à archiver avec --base.</source>
+        <translation>المجلد %1 يحتوي على عدة قواعد بيانات: حدد القاعدة المراد أرشفتها بـ --base.</translation>
+    </message>
+    <message>
+        <source>Archive écrite : %1</source>
+        <translation>تمت كتابة الأرشيف: %1</translation>
+    </message>
+    <message>
+        <source>Base compactée : %1</source>
+        <translation>تم ضغط القاعدة: %1</translation>
+    </message>
+</context>
+<context>
     <name>shell::language</name>
     <message>
         <source>Le fichier de langue %1 est introuvable : Tavorin démarre en français.</source>
@@ -2139,6 +2166,33 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Le fichier de langue %1 ne peut pas être écrit : %2</source>
         <translation>تتعذّر الكتابة في ملف اللغة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>store::ArchiveDialog</name>
+    <message>
+        <source>Archivage</source>
+        <translation>الأرشفة</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>أرشفة</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>العودة</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Choisissez un emplacement pour l&apos;information</source>
+        <translation>اختر مكانا لحفظ المعلومات</translation>
+    </message>
+    <message>
+        <source>Nous avons enregistré avec succès</source>
+        <translation>تمت العملية بنجاح</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +2514,92 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Fermer</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>store::RestoreDialog</name>
+    <message>
+        <source>Restauration</source>
+        <translation>الاسترجاع</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>استرجاع</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Restauration des données</source>
+        <translation>استرجاع البيانات</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir l&apos;archive appropriée pour la recherche d&apos;information complète</source>
+        <translation>يجب اختيار الأرشيف المناسب لاسترجاع المعلومات كاملة</translation>
+    </message>
+    <message>
+        <source>voulez vous  Restauration des données </source>
+        <translation>هل تريد استرجاع البيانات؟</translation>
+    </message>
+    <message>
+        <source>Extraction de l&apos;information a bien été</source>
+        <translation>تم استرجاع المعلومات بنجاح</translation>
+    </message>
+</context>
+<context>
+    <name>store::Safekeeping</name>
+    <message>
+        <source>ses pages sont endommagées.</source>
+        <translation>صفحاته تالفة.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 ne peut pas être créé.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 ne peut pas être supprimée : %2</source>
+        <translation>تعذر حذف الأرشيف %1: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 ne peut pas devenir %2 : %3</source>
+        <translation>تعذر تحويل الأرشيف %1 إلى %2: %3</translation>
+    </message>
+    <message>
+        <source>L&apos;archive n&apos;a pas pu être écrite : %1</source>
+        <translation>تعذرت كتابة الأرشيف: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier %1, laissé par un compactage interrompu, ne peut pas être supprimé : %2</source>
+        <translation>تعذر حذف الملف %1 المتبقي من ضغط متوقف: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sécurité de la base %1 n&apos;a pas pu être faite : %2</source>
+        <translation>تعذر إنشاء النسخة الاحتياطية للقاعدة %1: %2</translation>
+    </message>
+    <message>
+        <source>La base %1 n&apos;a pas pu être compactée : %2</source>
+        <translation>تعذر ضغط القاعدة %1: %2</translation>
+    </message>
+    <message>
+        <source>la copie compactée n&apos;a pas pu être mise sur le disque.</source>
+        <translation>تعذر حفظ النسخة المضغوطة على القرص.</translation>
+    </message>
+    <message>
+        <source>Aucune base n&apos;est ouverte : il n&apos;y a rien à remplacer.</source>
+        <translation>لا توجد قاعدة مفتوحة: لا شيء لاستبداله.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être restauré : %2</source>
+        <translation>تعذر استرجاع %1: %2</translation>
+    </message>
+    <message>
+        <source>la copie de sécurité de la base n&apos;a pas pu être faite : %1</source>
+        <translation>تعذر إنشاء النسخة الاحتياطية للقاعدة: %1</translation>
     </message>
 </context>
 <context>
