@@ -224,7 +224,7 @@ private slots:
             << "CONTRAT_CLI_cod_cli_jou_deb";
         QTest::newRow("a client's open contracts")
             << "SELECT count(*) FROM CONTRAT_CLI WHERE cod_cli = ? AND (kelo_arr IS NULL OR kelo_arr = 0)"
-            << "CONTRAT_CLI_cod_cli_jou_deb";
+            << "CONTRAT_CLI_cod_cli_\\w+"; // either index that starts with the customer
         QTest::newRow("a vehicle's client contracts") << "UPDATE CONTRAT_CLI SET mate = ? WHERE mate = ?"
                                                       << "CONTRAT_CLI_mate";
         QTest::newRow("a company's contracts")
@@ -232,7 +232,7 @@ private slots:
             << "contrat_soc_cod_soc_jou_deb";
         QTest::newRow("a company's open contracts")
             << "SELECT count(*) FROM contrat_soc WHERE cod_soc = ? AND (kelo_arr IS NULL OR kelo_arr = 0)"
-            << "contrat_soc_cod_soc_jou_deb";
+            << "contrat_soc_cod_soc_\\w+";
         QTest::newRow("a vehicle's company contracts") << "UPDATE contrat_soc SET mate = ? WHERE mate = ?"
                                                        << "contrat_soc_mate";
         QTest::newRow("the client contracts naming a driver")

@@ -79,7 +79,14 @@ QSqlQuery ContractSearch::list(const store::Filter& filter) const {
 }
 
 int ContractSearch::count(const store::Filter& filter) const {
-    QString sql = QStringLiteral("SELECT count(*)") + from();
+    // From the customers, whose few rows a search on their names reads once each, to their contracts through
+    // a covering index: several times quicker than a walk of every contract.
+    QString sql = QStringLiteral("SELECT count(*)") +
+                  (kind_ == Kind::Individual
+                       ? QStringLiteral(" FROM client k CROSS JOIN CONTRAT_CLI c ON c.cod_cli = k.cod_cli "
+                                        "CROSS JOIN vehicule v ON v.mate = c.mate")
+                       : QStringLiteral(" FROM Societe k CROSS JOIN contrat_soc c ON c.cod_soc = k.cod_soc "
+                                        "CROSS JOIN vehicule v ON v.mate = c.mate"));
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.where;
     QSqlQuery query = store::runBound(base_, sql, filter.values);

@@ -81,6 +81,14 @@ const QList<Upgrade>& upgrades() {
                  "WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]'"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_despo_choix ON vehicule (despo, choix)"),
          }},
+        {5,
+         {
+             // The contract searches count their rows from the customers, through both join columns.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_cod_cli_mate ON CONTRAT_CLI (cod_cli, mate)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_cod_soc_mate ON contrat_soc (cod_soc, mate)"),
+         }},
     };
     return steps;
 }
