@@ -258,6 +258,9 @@ private slots:
         dialog.show();
         dialog.folder()->setText(archives());
         QTRY_COMPARE(dialog.files()->model()->rowCount(dialog.files()->rootIndex()), 2);
+        // The list is sorted by name once the folder is read, as the user sees it.
+        QTRY_COMPARE(dialog.files()->model()->index(0, 0, dialog.files()->rootIndex()).data().toString(),
+                     QString("ARCH_TAVO-1-5.3.2024.tvaf"));
         probe.click("restore");
         QCOMPARE(prompter_->lastText(),
                  QString("Vous devez choisir l'archive appropriée pour la recherche d'information complète"));
