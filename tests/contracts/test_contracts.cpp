@@ -14,6 +14,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 #include "widgets/date_field.h"
+#include "widgets/field_panel.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -535,6 +536,9 @@ private slots:
         auto* sheet = qobject_cast<contracts::ContractSheet*>(window.dockedScreen());
         QCOMPARE(sheet->draft().customer, QString("P\\0001"));
         QCOMPARE(sheet->draft().days(), 2);
+        // The keys go to the contract's date, where the agency starts typing.
+        QCOMPARE(sheet->focusWidget(),
+                 static_cast<widgets::DateField*>(sheet->panel()->editor("dat_con"))->lineEdit());
         QCoreApplication::processEvents(); // the client file's closing comes and goes
         QVERIFY(!window.isDashboardShown());
         QCOMPARE(window.dockedScreen(), sheet);

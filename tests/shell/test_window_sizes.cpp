@@ -163,7 +163,8 @@ private slots:
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QSize hint = shown->minimumSizeHint();
-        QVERIFY2(hint.width() <= screen.width() && hint.height() <= screen.height(),
+        // Docked, a screen shares the width with the main window's side strip.
+        QVERIFY2(hint.width() <= screen.width() - 40 && hint.height() <= screen.height(),
                  qPrintable(QString("smallest %1 × %2").arg(hint.width()).arg(hint.height())));
         // A preview takes the height of the screen it opens on (here the test's screen), whole pages in
         // sight.

@@ -126,7 +126,7 @@ ContractSearchScreen::ContractSearchScreen(const store::Workspace& workspace, st
     printButton->setObjectName(QStringLiteral("print"));
     printButton->setText(tr("Contrat"));
     printButton->setPopupMode(QToolButton::InstantPopup);
-    auto* printMenu = new QMenu(printButton);
+    auto* printMenu = new QMenu(this); // not the bar's child: it keeps the usual colours
     printMenu->addAction(tr("Contrat sans Chauffeur"), this, [this] { print(false); })
         ->setObjectName(QStringLiteral("printWithoutDriver"));
     printMenu->addAction(tr("Contrat avec Chauffeur"), this, [this] { print(true); })
@@ -137,7 +137,7 @@ ContractSearchScreen::ContractSearchScreen(const store::Workspace& workspace, st
     moreButton->setObjectName(QStringLiteral("more"));
     moreButton->setText(QStringLiteral("…"));
     moreButton->setPopupMode(QToolButton::InstantPopup);
-    auto* moreMenu = new QMenu(moreButton);
+    auto* moreMenu = new QMenu(this);
     moreMenu->addAction(tr("Contrat d'exploitation"), this, &ContractSearchScreen::newContract);
     moreMenu->addAction(tr("Modifier Contrat"), this, &ContractSearchScreen::modify);
     if (!individual) {
@@ -216,7 +216,7 @@ ContractSearchScreen::ContractSearchScreen(const store::Workspace& workspace, st
         details_.insert(detailKey(detail), line);
         form->addRow(tr(detail.caption), line);
     }
-    detailBox->setMinimumWidth(330);
+    detailBox->setMinimumWidth(300);
 
     auto* side = new QVBoxLayout;
     side->addWidget(deleteButton);

@@ -62,7 +62,7 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     printButton_->setObjectName(QStringLiteral("print"));
     printButton_->setText(tr("Contrat"));
     printButton_->setPopupMode(QToolButton::InstantPopup);
-    auto* printMenu = new QMenu(printButton_);
+    auto* printMenu = new QMenu(this); // not the bar's child: it keeps the usual colours
     printMenu->addAction(tr("Contrat sans Chauffeur"), this, [this] { print(false); })
         ->setObjectName(QStringLiteral("printWithoutDriver"));
     printMenu->addAction(tr("Contrat avec Chauffeur"), this, [this] { print(true); })

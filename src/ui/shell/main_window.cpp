@@ -439,7 +439,10 @@ void MainWindow::dock(Screen screen, QWidget* window) {
     dockArea_->addWidget(window);
     dockArea_->setCurrentWidget(window);
     window->show();
-    window->setFocus();
+    // After a dialog that opened it, the keys must come back to this window, not be lost on the way.
+    activateWindow();
+    if (!window->focusWidget()) // a screen that put the focus in its first field keeps it there
+        window->setFocus();
 }
 
 void MainWindow::openNewContract(contracts::Kind kind, const QString& customer) {

@@ -5,6 +5,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
@@ -75,12 +77,23 @@ RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
     filterLayout_ = new QHBoxLayout(filterRow_);
     filterLayout_->setContentsMargins(0, 0, 0, 0);
     filterLayout_->setSpacing(0);
-    filterRow_->hide();
+    // The boxes sit over their columns and scroll with them: a grid with many columns scrolls sideways
+    // rather than growing wider than the screen.
+    filterArea_ = new QScrollArea;
+    filterArea_->setFrameShape(QFrame::NoFrame);
+    filterArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    filterArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    filterArea_->setWidgetResizable(false);
+    filterArea_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    filterArea_->setWidget(filterRow_);
+    filterArea_->hide();
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, filterArea_->horizontalScrollBar(),
+            &QScrollBar::setValue);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(filterRow_);
+    layout->addWidget(filterArea_);
     layout->addWidget(view_, 1);
     layout->addLayout(navigator);
 }
@@ -96,7 +109,7 @@ void RecordGrid::setModel(QAbstractItemModel* model) {
                 continue;
             view_->resizeColumnToContents(column);
             // Wide enough, too, for what is typed in its search box.
-            if (!filterRow_->isHidden())
+            if (!filterArea_->isHidden())
                 header->resizeSection(column, qMax(header->sectionSize(column), 110));
         }
     };
@@ -130,7 +143,7 @@ void RecordGrid::setCurrentRow(int row) {
 
 void RecordGrid::enableFilterRow(const QString& placeholder) {
     placeholder_ = placeholder;
-    filterRow_->show();
+    filterArea_->show();
     layOutFilterRow();
     QHeaderView* header = view_->horizontalHeader();
     connect(header, &QHeaderView::sectionResized, this, &RecordGrid::layOutFilterRow, Qt::UniqueConnection);
@@ -143,7 +156,7 @@ QLineEdit* RecordGrid::filterBox(int column) const {
 }
 
 void RecordGrid::layOutFilterRow() {
-    if (filterRow_->isHidden() || !view_->model())
+    if (filterArea_->isHidden() || !view_->model())
         return;
     const int columns = view_->model()->columnCount();
     while (filterBoxes_.size() < columns) {
@@ -167,6 +180,9 @@ void RecordGrid::layOutFilterRow() {
         const int width = view_->horizontalHeader()->sectionSize(i);
         filterBoxes_.at(i)->setFixedWidth(i + 1 == filterBoxes_.size() ? qMax(width, 40) : width);
     }
+    filterRow_->adjustSize();
+    filterArea_->setFixedHeight(filterRow_->sizeHint().height());
+    filterArea_->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->value());
 }
 
 void RecordGrid::setFooter(const QString& text) {

@@ -8,6 +8,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QScrollArea;
 class QTableView;
 class QToolButton;
 
@@ -44,6 +45,7 @@ private:
 
     QTableView* view_ = nullptr;
     QLabel* footer_ = nullptr;
+    QScrollArea* filterArea_ = nullptr;
     QWidget* filterRow_ = nullptr;
     QHBoxLayout* filterLayout_ = nullptr;
     QList<QLineEdit*> filterBoxes_;
