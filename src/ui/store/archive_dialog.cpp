@@ -69,6 +69,11 @@ ArchiveDialog::ArchiveDialog(const Workspace& workspace, Base& base, QWidget* pa
     layout->addWidget(frame);
     setFixedSize(520, sizeHint().height());
 
+    // Enter archives; leaving without an archive takes a deliberate click.
+    for (QPushButton* button : {backButton, quitButton})
+        button->setAutoDefault(false);
+    archiveButton->setFocus();
+
     connect(browseButton, &QToolButton::clicked, this, &ArchiveDialog::browse);
     connect(archiveButton, &QPushButton::clicked, this, &ArchiveDialog::archive);
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
