@@ -42,6 +42,39 @@ struct Figures {
 QString run(const QString& folder, Operation operation, int rounds, QRandomGenerator& random,
             Figures& figures);
 
+// Archiving, compacting and restoring a base, done by the writer and killed at random moments (archiving also
+// at each step it reports): after each kill the base opens and holds the whole content of before or of after,
+// every archive of the day is a whole base holding what it should, and the operation run again completes.
+enum class Keeping { Archive, Compact, Restore };
+const QList<Keeping>& keepings();
+QString nameOf(Keeping keeping);
+
+struct KeepingFigures {
+    int kills = 0;
+    int landed = 0;          // kills that came while the operation was under way
+    int basesChecked = 0;    // after a kill and after the operation ran again
+    int corrupt = 0;         // the base was refused, failed its integrity check or held a mix
+    int lost = 0;            // the base was missing or empty: neither the old content nor the new one
+    int archivesChecked = 0; // archive files checked, the restored archive included
+    int archivesBroken = 0;  // an archive was incomplete, damaged, touched or not the one expected
+    int blocked = 0;         // the operation run again after a kill failed, or left its own files
+    int shortOfFour = 0;     // times archiving again after a kill left the day fewer than four generations
+                             // (the interrupted archive's place stays empty until it moves past the 4th)
+    int temporariesLeft = 0; // hidden temporary files a kill left that the operation run again did not remove
+    qint64 spanMicroseconds = 0; // how long the operation took when measured; the kills are spread over it
+    QStringList faults;          // what went wrong, a line each
+    QStringList notes;           // what is worth knowing but keeps every base whole
+};
+
+// Makes a working folder under `folder` with a base of a few megabytes for `keeping`, measures the operation,
+// then kills the writer `rounds` times, checking after each kill. Returns a problem of the harness itself;
+// what the program did wrong goes to `figures`.
+QString run(const QString& folder, Keeping keeping, int rounds, QRandomGenerator& random,
+            KeepingFigures& figures);
+
+// Marks the base at `path` as the archiving writer does: the text of its one Agence row.
+QString setMark(const QString& path, const QString& mark);
+
 // Leaves the base at `path` as a crash in the middle of a large save leaves it: part of an uncommitted write
 // in the file, its hot journal beside it. Returns a problem, empty on success.
 QString interruptWrite(const QString& path);

@@ -6,23 +6,34 @@
 //   tavorin_crash_writer duplicate <workdir> <base> <first step>   the base duplicated, the copies removed
 //   tavorin_crash_writer hold <base>                     a write begun and held until the process is killed
 //   tavorin_crash_writer full-disk <workdir> <source>    catalogue copies and a save on a full disk
+//   tavorin_crash_writer archive <base> <folder> <yyyy-MM-dd> <first step> <archives, 0 for ever> <halt step>
+//       the base marked with each step, then archived; with a halt step other than 0, the writer kills
+//       itself when an archiving reports that step
+//   tavorin_crash_writer compact <base>                  the base compacted once
+//   tavorin_crash_writer restore <base> <archive>        the archive restored over the base once
+// Around each archiving, compaction or restoring it says "start <step>" and "done <step> <microseconds>".
 #include "crash_harness.h"
 
 #include "customers/clients.h"
 #include "fleet/vehicles.h"
 #include "store/base.h"
 #include "store/catalogue.h"
+#include "store/safekeeping.h"
 #include "store/table.h"
 #include "store/workspace.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
@@ -129,6 +140,62 @@ int hold(const QString& path) {
         QThread::sleep(60);
 }
 
+// A kill from outside cannot aim at the instant between two renames: the writer dies there by itself, as
+// abruptly.
+void dieNow() {
+#ifdef SIGKILL
+    std::raise(SIGKILL);
+#endif
+    std::_Exit(9);
+}
+
+int archiveLoop(const QString& path, const QString& folder, const QDate& day, int first, int archives,
+                int halt) {
+    say(QStringLiteral("ready"));
+    const auto reached = [&](int step) {
+        if (step == halt)
+            dieNow();
+    };
+    for (int step = first; archives == 0 || step < first + archives; ++step) {
+        if (const QString problem = crash::setMark(path, QStringLiteral("STEP %1").arg(step));
+            !problem.isEmpty())
+            return fail(problem);
+        say(QStringLiteral("marked %1").arg(step));
+        say(QStringLiteral("start %1").arg(step));
+        QElapsedTimer clock;
+        clock.start();
+        if (const QString problem = store::Safekeeping::archive(path, folder, day, nullptr, reached);
+            !problem.isEmpty())
+            return fail(problem);
+        say(QStringLiteral("done %1 %2").arg(step).arg(clock.nsecsElapsed() / 1000));
+    }
+    return 0;
+}
+
+int compactOnce(const QString& path) {
+    say(QStringLiteral("ready"));
+    say(QStringLiteral("start 1"));
+    QElapsedTimer clock;
+    clock.start();
+    if (const QString problem = store::Safekeeping::compact(path); !problem.isEmpty())
+        return fail(problem);
+    say(QStringLiteral("done 1 %1").arg(clock.nsecsElapsed() / 1000));
+    return 0;
+}
+
+int restoreOnce(const QString& path, const QString& archive) {
+    store::Base base;
+    if (!openBase(base, path))
+        return 2;
+    say(QStringLiteral("start 1"));
+    QElapsedTimer clock;
+    clock.start();
+    if (const QString problem = store::Safekeeping::restore(base, archive); !problem.isEmpty())
+        return fail(problem);
+    say(QStringLiteral("done 1 %1").arg(clock.nsecsElapsed() / 1000));
+    return 0;
+}
+
 // In a mount namespace of its own, data/ and a small folder become tiny file systems: the catalogue's copies
 // and a save meet a full disk. Prints "unsupported" where such a namespace cannot be made.
 bool mountTiny(const QString& folder, int kilobytes) {
@@ -201,6 +268,13 @@ int main(int argc, char** argv) {
         return duplicateLoop(args.at(1), args.at(2), args.at(3).toInt());
     if (mode == QLatin1String("hold") && args.size() == 2)
         return hold(args.at(1));
+    if (mode == QLatin1String("archive") && args.size() == 7)
+        return archiveLoop(args.at(1), args.at(2), QDate::fromString(args.at(3), Qt::ISODate),
+                           args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt());
+    if (mode == QLatin1String("compact") && args.size() == 2)
+        return compactOnce(args.at(1));
+    if (mode == QLatin1String("restore") && args.size() == 3)
+        return restoreOnce(args.at(1), args.at(2));
     if (mode == QLatin1String("full-disk") && args.size() == 3) {
         if (!isolated) {
             say(QStringLiteral("unsupported"));
@@ -208,6 +282,8 @@ int main(int argc, char** argv) {
         }
         return fullDisk(args.at(1), args.at(2));
     }
-    std::fputs("usage: tavorin_crash_writer rename|remove|duplicate|hold|full-disk ...\n", stderr);
+    std::fputs(
+        "usage: tavorin_crash_writer rename|remove|duplicate|hold|full-disk|archive|compact|restore ...\n",
+        stderr);
     return 1;
 }
