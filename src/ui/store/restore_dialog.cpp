@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -20,6 +21,19 @@
 #include <algorithm>
 
 namespace store {
+
+namespace {
+
+// Sizes and dates are Latin text: in a right-to-left list they keep their own order ("180.00 KiB").
+class IsolatedText : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return QChar(0x2066) + QStyledItemDelegate::displayText(value, locale) + QChar(0x2069);
+    }
+};
+
+} // namespace
 
 using widgets::prompter;
 using Button = widgets::Prompter::Button;
@@ -50,6 +64,8 @@ RestoreDialog::RestoreDialog(const Workspace& workspace, Base& base, QWidget* pa
     files_->setSortingEnabled(true);
     files_->sortByColumn(0, Qt::AscendingOrder);
     files_->hideColumn(2); // name, size, date modified
+    files_->setItemDelegateForColumn(1, new IsolatedText(files_));
+    files_->setItemDelegateForColumn(3, new IsolatedText(files_));
     files_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     model_->setHeaderData(0, Qt::Horizontal, tr("Nom"));
     auto* restoreButton = new QPushButton(tr("Restaurer"));
