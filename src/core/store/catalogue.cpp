@@ -1,6 +1,7 @@
 #include "store/catalogue.h"
 
 #include "store/base.h"
+#include "store/disk.h"
 #include "store/schema.h"
 
 #include <QCollator>
@@ -73,32 +74,6 @@ bool isReservedDeviceName(const QString& name) {
                        "CONOUT\\$|CLOCK\\$)$"),
         QRegularExpression::CaseInsensitiveOption);
     return reserved.match(name.section(QLatin1Char('.'), 0, 0).trimmed()).hasMatch();
-}
-
-// Puts what was written to `file` on the disk, not only in the system's cache.
-bool syncToDisk(QFile& file) {
-    if (!file.flush())
-        return false;
-#if defined(Q_OS_UNIX)
-    return ::fsync(file.handle()) == 0;
-#elif defined(Q_OS_WIN)
-    return ::_commit(file.handle()) == 0;
-#else
-    return true;
-#endif
-}
-
-// Puts the names given in `folder` on the disk too.
-void syncFolder(const QString& folder) {
-#ifdef Q_OS_UNIX
-    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
-#else
-    Q_UNUSED(folder)
-#endif
 }
 
 // Writes `source` to each of `parts` in one reading and puts them on the disk. On failure none is left.

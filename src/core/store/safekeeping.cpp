@@ -1,6 +1,7 @@
 #include "store/safekeeping.h"
 
 #include "store/catalogue.h"
+#include "store/disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,6 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace store {
 
@@ -44,27 +41,9 @@ QString removeIfThere(const QString& path) {
     return {};
 }
 
-void syncFolder(const QString& folder) {
-#ifdef Q_OS_UNIX
-    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
-#else
-    Q_UNUSED(folder)
-#endif
-}
-
 bool syncFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return file.flush();
-#endif
+    return file.open(QIODevice::ReadWrite) && syncToDisk(file);
 }
 
 // A connection of our own to one file, closed and removed when it goes.

@@ -357,13 +357,7 @@ void ContractSearchScreen::print(bool withDriver) {
         prompter().warning(this, QString(), problem);
         return;
     }
-    reports::Prepared prepared = reports::Engine(workspace_, languageCode_).prepare(*report);
-    if (!prepared.document) {
-        prompter().error(this, QString(), prepared.problem);
-        return;
-    }
-    reports::PreviewDialog preview(std::move(prepared.document), windowTitle(), this);
-    preview.exec();
+    reports::showPreview(workspace_, languageCode_, *report, windowTitle(), this);
 }
 
 void ContractSearchScreen::removeCurrent() {

@@ -416,13 +416,7 @@ void ContractSheet::print(bool withDriver) {
         prompter().warning(this, QString(), problem);
         return;
     }
-    reports::Prepared prepared = reports::Engine(workspace_, languageCode_).prepare(*report);
-    if (!prepared.document) {
-        prompter().error(this, QString(), prepared.problem);
-        return;
-    }
-    reports::PreviewDialog preview(std::move(prepared.document), windowTitle(), this);
-    preview.exec();
+    reports::showPreview(workspace_, languageCode_, *report, windowTitle(), this);
 }
 
 } // namespace contracts

@@ -124,13 +124,7 @@ bool AgencyScreen::save() {
 }
 
 void AgencyScreen::showTestPage() {
-    reports::Prepared prepared = reports::Engine(workspace_, languageCode_).prepare(agencyTestPage(shown()));
-    if (!prepared.document) {
-        prompter().error(this, QString(), prepared.problem);
-        return;
-    }
-    reports::PreviewDialog preview(std::move(prepared.document), windowTitle(), this);
-    preview.exec();
+    reports::showPreview(workspace_, languageCode_, agencyTestPage(shown()), windowTitle(), this);
 }
 
 void AgencyScreen::chooseLogo() {

@@ -161,14 +161,7 @@ void ContractListDialog::deleteSelected() {
 }
 
 void ContractListDialog::print() {
-    reports::Prepared prepared =
-        reports::Engine(workspace_, languageCode_).prepare(file_.contractListReport(number_));
-    if (!prepared.document) {
-        prompter().error(this, QString(), prepared.problem);
-        return;
-    }
-    reports::PreviewDialog preview(std::move(prepared.document), windowTitle(), this);
-    preview.exec();
+    reports::showPreview(workspace_, languageCode_, file_.contractListReport(number_), windowTitle(), this);
 }
 
 OpenContractNotice::OpenContractNotice(const OpenContract& contract, QWidget* parent) : QDialog(parent) {

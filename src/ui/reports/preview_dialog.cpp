@@ -90,4 +90,15 @@ void PreviewDialog::exportPdf() {
         widgets::prompter().error(this, QString(), problem);
 }
 
+void showPreview(const store::Workspace& workspace, const QString& languageCode, const Report& report,
+                 const QString& title, QWidget* parent) {
+    Prepared prepared = Engine(workspace, languageCode).prepare(report);
+    if (!prepared.document) {
+        widgets::prompter().error(parent, QString(), prepared.problem);
+        return;
+    }
+    PreviewDialog preview(std::move(prepared.document), title, parent);
+    preview.exec();
+}
+
 } // namespace reports

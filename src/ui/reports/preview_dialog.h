@@ -29,4 +29,9 @@ private:
     QPrintPreviewWidget* preview_ = nullptr;
 };
 
+// Makes the document of `report` from the template of the language's folder and shows its preview over
+// `parent`, waiting until it is closed; a report that cannot be made is told instead.
+void showPreview(const store::Workspace& workspace, const QString& languageCode, const Report& report,
+                 const QString& title, QWidget* parent);
+
 } // namespace reports
