@@ -3,6 +3,7 @@
 #include "big_base.h"
 #include "cases.h"
 #include "contract_cases.h"
+#include "safekeeping_cases.h"
 #include "search_cases.h"
 
 #include <QApplication>
@@ -199,20 +200,30 @@ int main(int argc, char** argv) {
         err << "The contract search cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::SafekeepingCases safekeepingCases;
+    if (const QString problem = safekeepingCases.setUp(options); !problem.isEmpty()) {
+        err << "The fleet alert and safekeeping cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     QTextStream out(stdout);
-    printSummary(out, options, cases.summary() + contractCases.summary() + searchCases.summary(), collector);
+    printSummary(out, options,
+                 cases.summary() + contractCases.summary() + searchCases.summary() +
+                     safekeepingCases.summary(),
+                 collector);
     out << "\nCases:\n";
-    for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes())
+    for (const QString& note :
+         cases.notes() + contractCases.notes() + searchCases.notes() + safekeepingCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
-        for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans())
+        for (const QString& line :
+             cases.plans() + contractCases.plans() + searchCases.plans() + safekeepingCases.plans())
             out << line << "\n";
     }
     return 0;

@@ -1,0 +1,507 @@
+#include "safekeeping_cases.h"
+
+#include "raw_sqlite.h"
+
+#include "fleet/alerts.h"
+#include "store/base.h"
+#include "store/safekeeping.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <list>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+// Each file case reads and writes the whole base, some 70 MB: a few single runs give a steady median and keep
+// the set short.
+constexpr int fileRepetitions = 3;
+
+QString systemError(const QString& what) {
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// What any safe copy of a file has to do and no more: read it, write the same bytes in the program's chunks
+// under a temporary name, put them on the disk, give the copy its name.
+QString plainCopy(const QString& from, const QString& to) {
+    const QByteArray target = QFile::encodeName(to);
+    const QByteArray part = target + ".part";
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY);
+    if (in < 0)
+        return systemError(from);
+    const int out = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (out < 0) {
+        const QString problem = systemError(to);
+        ::close(in);
+        return problem;
+    }
+    std::vector<char> buffer(1 << 20);
+    QString problem;
+    while (problem.isEmpty()) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0)
+            problem = systemError(from);
+        if (got <= 0)
+            break;
+        for (ssize_t done = 0; done < got && problem.isEmpty();) {
+            const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
+            if (put < 0)
+                problem = systemError(to);
+            else
+                done += put;
+        }
+    }
+    if (problem.isEmpty() && ::fsync(out) != 0)
+        problem = systemError(to);
+    ::close(out);
+    ::close(in);
+    if (problem.isEmpty() && std::rename(part.constData(), target.constData()) != 0)
+        problem = systemError(to);
+    if (!problem.isEmpty())
+        ::unlink(part.constData());
+    return problem;
+}
+
+QString megabytes(const QString& path) {
+    return QString::number(double(QFileInfo(path).size()) / (1 << 20), 'f', 1);
+}
+
+} // namespace
+
+struct SafekeepingCases::Private {
+    Options options;
+    store::Base base;      // the big base, for the alerts
+    raw::Connection raw;   // the same file through the C API
+    QTemporaryDir scratch; // every file the safekeeping cases write
+    QDate day = QDate::currentDate();
+
+    // Made when the first file case runs, so that a filtered run copies nothing.
+    bool prepared = false;
+    QString preparation;   // why the files could not be made; empty when they were
+    QString source;        // a copy of the big base, archived
+    QString archives;      // the folder chosen for the archives
+    QString compacted;     // a copy of the big base, compacted once before the timing
+    QString vacuumed;      // where its VACUUM INTO writes
+    QString archive;       // an archive of the big base, restored
+    QString restoredPath;  // the base it is restored over
+    store::Base restoring; // open on restoredPath, as the program has it when the user restores
+
+    QList<SummaryRow> summary;
+    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
+    QStringList notes;
+    std::list<std::string> errors; // SkipWithError keeps the pointer
+
+    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
+
+    void add(const std::string& name, std::function<void(benchmark::State&)> body) {
+        benchmark::RegisterBenchmark(name.c_str(), std::move(body))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->ReportAggregatesOnly(true)
+            ->Repetitions(options.repetitions)
+            ->MinTime(options.minTime);
+    }
+
+    // A case over the whole file: one run in each repetition, the files made before the first.
+    void addFileCase(const std::string& name, std::function<void(benchmark::State&)> body) {
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [this, body = std::move(body)](benchmark::State& state) {
+                                         if (const QString problem = prepare(); !problem.isEmpty()) {
+                                             skip(state, problem);
+                                             return;
+                                         }
+                                         body(state);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->ReportAggregatesOnly(true)
+            ->Iterations(1)
+            ->Repetitions(fileRepetitions);
+    }
+
+    void skip(benchmark::State& state, const QString& problem) {
+        errors.push_back(problem.toStdString());
+        state.SkipWithError(errors.back().c_str());
+    }
+
+    QString prepare() {
+        if (!prepared) {
+            prepared = true;
+            preparation = prepareFiles();
+        }
+        return preparation;
+    }
+
+    QString prepareFiles();
+    QString setUpAlerts();
+    void setUpArchive();
+    void setUpCompaction();
+    void setUpRestore();
+
+    // The check SQLite runs under the pragma, on a connection of its own as the program opens one.
+    void addCheck(const std::string& name, const QString* path, const QByteArray& pragma);
+    // A plain copy of the file at `*from` to `to`, the copy before removed untimed.
+    void addPlainCopy(const std::string& name, const QString* from, std::function<QString()> to);
+};
+
+QString SafekeepingCases::Private::prepareFiles() {
+    const QDir dir(scratch.path());
+    for (const char* folder : {"archives", "kept", "compaction", "restoring"}) {
+        if (!dir.mkpath(QLatin1String(folder)))
+            return QStringLiteral("the folder %1 could not be made").arg(dir.filePath(QLatin1String(folder)));
+    }
+    source = dir.filePath(QStringLiteral("source.tvb"));
+    archives = dir.filePath(QStringLiteral("archives"));
+    compacted = dir.filePath(QStringLiteral("compaction/base.tvb"));
+    vacuumed = dir.filePath(QStringLiteral("compaction/vacuumed.tvb"));
+    restoredPath = dir.filePath(QStringLiteral("restoring/base.tvb"));
+    for (const QString& copy : {source, compacted, restoredPath}) {
+        if (!QFile::copy(options.basePath, copy))
+            return QStringLiteral("%1 could not be copied to %2").arg(options.basePath, copy);
+    }
+
+    // Compacted once first: each timed compaction, and its twin, then starts from the same compacted file.
+    const QString before = megabytes(compacted);
+    if (const QString problem = store::Safekeeping::compact(compacted); !problem.isEmpty())
+        return problem;
+    notes << QStringLiteral(
+                 "compaction: the copy of the big base, %1 MB, is %2 MB once compacted; each timed "
+                 "compaction and each VACUUM INTO starts from the compacted file")
+                 .arg(before, megabytes(compacted));
+
+    if (const QString problem =
+            store::Safekeeping::archive(source, dir.filePath(QStringLiteral("kept")), day, &archive);
+        !problem.isEmpty())
+        return problem;
+    if (const QString problem = restoring.open(restoredPath); !problem.isEmpty())
+        return problem;
+    notes << QStringLiteral("restoring: %1 (%2 MB) over the base open on a copy of the big base")
+                 .arg(QFileInfo(archive).fileName(), megabytes(archive));
+    return {};
+}
+
+QString SafekeepingCases::Private::setUpAlerts() {
+    const QString title = QStringLiteral("fleet alerts: the six counts refreshed");
+    fleet::Alerts alerts(base);
+    raw::Script script;
+    {
+        raw::Recorder recorder(programHandle());
+        QString problem;
+        const auto counts = alerts.counts(QDate::currentDate(), &problem);
+        if (!counts)
+            return QStringLiteral("%1: %2").arg(title, problem);
+        if (!recorder.problem().isEmpty())
+            return recorder.problem();
+        script = recorder.script();
+        if (script.size() != int(counts->size()))
+            return QStringLiteral("%1: %2 statements recorded for %3 counts")
+                .arg(title)
+                .arg(script.size())
+                .arg(counts->size());
+        QStringList shown;
+        for (const int count : *counts)
+            shown << QString::number(count);
+        QString sizeProblem;
+        const QList<QList<raw::Value>> vehicles =
+            raw::rows(raw.handle(), "SELECT count(*), avg(length(PHOTO)) FROM vehicule", {}, &sizeProblem);
+        notes << QStringLiteral("fleet alerts: out, available, chain, oil, insurance, inspection = %1 on %2 "
+                                "vehicles (photos of %3 KB on average, stored before the alerts' columns)")
+                     .arg(shown.join(QLatin1String(", ")))
+                     .arg(vehicles.isEmpty() ? -1 : vehicles[0][0].integer)
+                     .arg(vehicles.isEmpty() ? 0 : vehicles[0][1].real / 1024, 0, 'f', 1);
+    }
+    recorded.append({title, script});
+    add("fleet_alerts/program", [this](benchmark::State& state) {
+        fleet::Alerts alerts(base);
+        QString problem;
+        for (auto _ : state) {
+            if (!alerts.counts(QDate::currentDate(), &problem)) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    add("fleet_alerts/raw", [this, script](benchmark::State& state) {
+        for (auto _ : state) {
+            if (const QString problem = raw::run(raw.handle(), script); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    summary << SummaryRow{title, "fleet_alerts/program", "fleet_alerts/raw", 20, 2, {}, 0};
+    return {};
+}
+
+void SafekeepingCases::Private::addCheck(const std::string& name, const QString* path,
+                                         const QByteArray& pragma) {
+    addFileCase(name, [this, path, pragma](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            raw::Connection connection;
+            // Read-write as the program opens it: on a read-only connection SQLite skips the CHECK
+            // constraints.
+            QString problem = connection.open(*path, true);
+            state.ResumeTiming();
+            QList<QList<raw::Value>> found;
+            if (problem.isEmpty())
+                found = raw::rows(connection.handle(), pragma, {}, &problem);
+            state.PauseTiming();
+            connection.close();
+            state.ResumeTiming();
+            if (problem.isEmpty() && (found.isEmpty() || found.first().first().bytes != "ok"))
+                problem = QStringLiteral("%1 found faults in %2").arg(QString::fromUtf8(pragma), *path);
+            if (!problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+}
+
+void SafekeepingCases::Private::addPlainCopy(const std::string& name, const QString* from,
+                                             std::function<QString()> to) {
+    addFileCase(name, [this, from, to](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            const QString target = to();
+            QFile::remove(target);
+            state.ResumeTiming();
+            if (const QString problem = plainCopy(*from, target); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+}
+
+void SafekeepingCases::Private::setUpArchive() {
+    addFileCase("archive/program", [this](benchmark::State& state) {
+        const QDir folder(store::Safekeeping::archiveFolder(archives));
+        QString written;
+        for (auto _ : state) {
+            state.PauseTiming();
+            // A cleared folder: the day's generation 1 is written and nothing has to move up.
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(folder.filePath(name));
+            state.ResumeTiming();
+            if (const QString problem = store::Safekeeping::archive(source, archives, day, &written);
+                !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+        if (QFileInfo(written).fileName() != store::Safekeeping::archiveName(1, day))
+            skip(state, QStringLiteral("the archive written is %1, not generation 1").arg(written));
+    });
+    // The same bytes to the same folder, under the name the program gives them.
+    addPlainCopy("archive/raw", &source, [this] {
+        return QDir(store::Safekeeping::archiveFolder(archives))
+            .filePath(store::Safekeeping::archiveName(1, day));
+    });
+    summary << SummaryRow{QStringLiteral("archive of the big base written (raw: plain copy)"),
+                          "archive/program",
+                          "archive/raw",
+                          0,
+                          1.5,
+                          {},
+                          0};
+}
+
+void SafekeepingCases::Private::setUpCompaction() {
+    addFileCase("compaction/program", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            if (const QString problem = store::Safekeeping::compact(compacted); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    addFileCase("compaction/raw", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            QFile::remove(vacuumed);
+            raw::Connection connection;
+            QString problem = connection.open(compacted, true);
+            state.ResumeTiming();
+            if (problem.isEmpty())
+                problem =
+                    raw::run(connection.handle(), {{"VACUUM INTO ?", {raw::Value::text(vacuumed)}, -1}});
+            state.PauseTiming();
+            connection.close();
+            state.ResumeTiming();
+            if (!problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    // Its steps beside VACUUM INTO, each alone.
+    addPlainCopy("compaction_step/safety_copy", &compacted,
+                 [this] { return QFileInfo(compacted).absolutePath() + QStringLiteral("/plain-copy.tvb"); });
+    addCheck("compaction_step/integrity_check", &compacted, "PRAGMA integrity_check");
+    summary << SummaryRow{QStringLiteral("compaction of the big base in place (raw: VACUUM INTO)"),
+                          "compaction/program",
+                          "compaction/raw",
+                          0,
+                          1.5,
+                          {},
+                          0}
+            << SummaryRow{QStringLiteral("  its step: safety copy (a plain copy)"),
+                          "compaction_step/safety_copy",
+                          {},
+                          0,
+                          0,
+                          {},
+                          0}
+            << SummaryRow{QStringLiteral("  its step: integrity_check of the compacted copy"),
+                          "compaction_step/integrity_check",
+                          {},
+                          0,
+                          0,
+                          {},
+                          0};
+}
+
+void SafekeepingCases::Private::setUpRestore() {
+    addFileCase("restore/program", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            if (const QString problem = store::Safekeeping::restore(restoring, archive); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+        if (!restoring.isOpen())
+            skip(state, QStringLiteral("the restored base is not open"));
+    });
+    addPlainCopy("restore/raw", &archive, [this] {
+        return QFileInfo(restoredPath).absolutePath() + QStringLiteral("/plain-copy.tvb");
+    });
+    // Its steps beside the two copies (the archive in, the open base to its safety copy), each alone.
+    addFileCase("restore_step/problem_with", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            if (const QString problem = store::Base::problemWith(archive); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    addCheck("restore_step/quick_check", &archive, "PRAGMA quick_check");
+    addCheck("restore_step/integrity_check", &archive, "PRAGMA integrity_check");
+    addFileCase("restore_step/reopen", [this](benchmark::State& state) {
+        store::Base reopened;
+        for (auto _ : state) {
+            if (const QString problem = reopened.open(restoredPath); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+            state.PauseTiming();
+            reopened.close();
+            state.ResumeTiming();
+        }
+    });
+    summary << SummaryRow{QStringLiteral("restoring an archive over the open base (raw: plain copy)"),
+                          "restore/program",
+                          "restore/raw",
+                          0,
+                          2,
+                          {},
+                          0}
+            << SummaryRow{QStringLiteral("  its step: the archive's checks (raw: quick_check)"),
+                          "restore_step/problem_with",
+                          "restore_step/quick_check",
+                          0,
+                          0,
+                          {},
+                          0}
+            << SummaryRow{QStringLiteral("  its step: integrity_check of the archive's copy"),
+                          "restore_step/integrity_check",
+                          {},
+                          0,
+                          0,
+                          {},
+                          0}
+            << SummaryRow{QStringLiteral("  its step: the base reopened (raw: quick_check)"),
+                          "restore_step/reopen",
+                          "restore_step/quick_check",
+                          0,
+                          0,
+                          {},
+                          0};
+}
+
+SafekeepingCases::SafekeepingCases() : d(std::make_unique<Private>()) {}
+
+SafekeepingCases::~SafekeepingCases() = default;
+
+QString SafekeepingCases::setUp(const Options& options) {
+    d->options = options;
+    if (!d->scratch.isValid())
+        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
+    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
+        return problem;
+    if (!d->programHandle())
+        return QStringLiteral("the program's connection is not an SQLite one");
+    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpAlerts(); !problem.isEmpty())
+        return problem;
+    d->setUpArchive();
+    d->setUpCompaction();
+    d->setUpRestore();
+    d->notes << QStringLiteral("archiving, compaction, restoring: %1 single runs each, in %2")
+                    .arg(fileRepetitions)
+                    .arg(d->scratch.path());
+    return {};
+}
+
+QList<SummaryRow> SafekeepingCases::summary() const {
+    return d->summary;
+}
+
+QStringList SafekeepingCases::notes() const {
+    return d->notes;
+}
+
+QStringList SafekeepingCases::plans() const {
+    QStringList lines;
+    QSet<QByteArray> seen;
+    for (const auto& [title, script] : d->recorded) {
+        lines << title + QLatin1Char(':');
+        for (const raw::Statement& statement : script) {
+            lines << QStringLiteral("  %1   [%2 rows read]")
+                         .arg(QString::fromUtf8(statement.sql))
+                         .arg(statement.rows);
+            if (seen.contains(statement.sql)) {
+                lines << QStringLiteral("      (plan above)");
+                continue;
+            }
+            seen.insert(statement.sql);
+            for (const QString& step : raw::queryPlan(d->raw.handle(), statement)) {
+                const bool scan = step.trimmed().startsWith(QLatin1String("SCAN"));
+                lines << QStringLiteral("    %1 %2")
+                             .arg(scan ? QStringLiteral("!") : QStringLiteral(" "), step);
+            }
+        }
+    }
+    return lines;
+}
+
+} // namespace bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cases.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace bench {
+
+// The dashboard's fleet alerts, and the big-file work of safekeeping: an archive written, the base compacted
+// in place, an archive restored. The alerts are timed against their statements replayed through SQLite's C
+// API; the file operations against what they cannot do with less (a plain copy of the file, or VACUUM INTO),
+// and each check they add is timed on its own, so that a miss can be put down to its step.
+class SafekeepingCases {
+public:
+    SafekeepingCases();
+    ~SafekeepingCases();
+
+    // Opens the big base for the alerts, records their statements and registers the cases with Google
+    // Benchmark; the files the others work on are copied when they first run. Returns the problem, empty on
+    // success.
+    QString setUp(const Options& options);
+    QList<SummaryRow> summary() const;
+    // EXPLAIN QUERY PLAN of each distinct statement the alerts run, on the big base.
+    QStringList plans() const;
+    QStringList notes() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace bench
