@@ -115,7 +115,13 @@ private slots:
         testing::execute(*base_, "DELETE FROM client WHERE nom = 'X'");
         base_->close();
         const qint64 before = QFileInfo(basePath_).size();
+        // A copy an interrupted archive left half written is swept.
+        QVERIFY(QDir().mkpath(archives()));
+        QFile part(archives() + "/.tavorin-0123456789ab.part");
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.close();
         QCOMPARE(Safekeeping::archive(basePath_, folder_->root() + "/SAUVE", QDate(2024, 3, 5)), QString());
+        QCOMPARE(archiveFiles(), QStringList{"ARCH_TAVO-1-5.3.2024.tvaf"});
         QCOMPARE(Safekeeping::compact(basePath_), QString());
         QVERIFY(QFileInfo(basePath_).size() < before);
         QVERIFY(!QFileInfo::exists(Safekeeping::bakPath(basePath_)));

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 namespace store {
 
 namespace {
@@ -76,11 +75,23 @@ QString integrityProblem(const QString& path) {
     if (!connection.isOpen())
         return explain(connection.db().lastError());
     QSqlQuery query(connection.db());
+    // The check reads every page many times over: mapped, it reads them from memory.
+    query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
         return explain(query.lastError());
     if (query.value(0).toString() != QLatin1String("ok"))
         return Safekeeping::tr("ses pages sont endommagées.");
     return {};
+}
+
+// The safety copy of a base that is only ever replaced by a rename, never written in place: a second name
+// for the same file keeps it as it is, for no copy at all. A disk that has no such names gets a copy.
+QString keepSafetyCopy(const QString& basePath, const QString& bak) {
+    std::error_code error;
+    std::filesystem::create_hard_link(pathOf(basePath), pathOf(bak), error);
+    if (!error)
+        return {};
+    return Catalogue::copyWhole(basePath, bak);
 }
 
 } // namespace
@@ -111,6 +122,10 @@ QString Safekeeping::archive(const QString& basePath, const QString& folder, con
     const auto generation = [&](int g) {
         return archives + QLatin1Char('/') + archiveName(g, day);
     };
+    // A copy an interrupted run left unfinished is one of ours, and a full-size one: it goes.
+    for (const QString& part : QDir(archives).entryList({QStringLiteral(".tavorin-*.part")},
+                                                        QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(archives + QLatin1Char('/') + part);
 
     // The oldest of the day goes; each other moves up by a rename, so that none is ever lost on the way.
     if (const QString problem = removeIfThere(generation(4)); !problem.isEmpty())
@@ -147,7 +162,7 @@ QString Safekeeping::compact(const QString& basePath) {
             return tr("Le fichier %1, laissé par un compactage interrompu, ne peut pas être supprimé : %2")
                 .arg(QFileInfo(leftover).fileName(), problem);
     }
-    if (const QString problem = Base::recover(basePath, [&] { return Catalogue::copyWhole(basePath, bak); });
+    if (const QString problem = Base::recover(basePath, [&] { return keepSafetyCopy(basePath, bak); });
         !problem.isEmpty())
         return tr("La copie de sécurité de la base %1 n'a pas pu être faite : %2").arg(name, problem);
 
@@ -211,7 +226,7 @@ QString Safekeeping::restore(Base& base, const QString& candidate) {
     };
     QString problem = removeIfThere(bak);
     if (problem.isEmpty())
-        problem = Catalogue::copyWhole(basePath, bak);
+        problem = keepSafetyCopy(basePath, bak);
     if (!problem.isEmpty()) {
         reopen();
         return refuse(tr("la copie de sécurité de la base n'a pas pu être faite : %1").arg(problem));

@@ -24,8 +24,9 @@ public:
 
     // Copies the base at `basePath` (closed) to the day's generation 1 under <folder>/ARCHIVE, the day's
     // generations 1 to 3 moved up by one and the 4th dropped; other days' archives are never touched.
-    // `step` is told 1 to 4 as it goes. Returns an explanation on failure (the older copies are then all
-    // still there), empty when generation 1 is a complete copy; `written` gets its path.
+    // `step` is told 1 to 4 as it goes. Returns an explanation on failure, empty when generation 1 is a
+    // complete copy; `written` gets its path. A failure loses no archive but the day's fourth, which is
+    // dropped first to make room (an interrupted run leaves a gap that the next ones move up and out).
     static QString archive(const QString& basePath, const QString& folder, const QDate& day,
                            QString* written = nullptr, const std::function<void(int)>& step = {});
 
