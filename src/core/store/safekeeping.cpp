@@ -202,6 +202,9 @@ QString Safekeeping::restore(Base& base, const QString& candidate) {
 
     // The archive is checked on a copy beside the base: it is never touched, and the copy is renamed in.
     const QString folder = QFileInfo(basePath).absolutePath();
+    for (const QString& part : QDir(folder).entryList({QStringLiteral(".tavorin-restore*.part")},
+                                                      QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder + QLatin1Char('/') + part); // one an interrupted restore left
     // Named as the catalogue names a copy in progress: hidden from it, and swept if a crash leaves it.
     const QString incoming = folder + QStringLiteral("/.tavorin-restore") +
                              QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
