@@ -113,8 +113,18 @@ void RecordGrid::setModel(QAbstractItemModel* model) {
                 header->resizeSection(column, qMax(header->sectionSize(column), 110));
         }
     };
-    connect(model, &QAbstractItemModel::modelReset, this, fit);
+    // Once, with the first rows: columns that change width under each typed letter would be hard to follow,
+    // and measuring every shown cell again at each letter costs more than the search itself.
+    const auto fitOnce = [this, fit, model] {
+        if (fitted_ || model->rowCount() == 0)
+            return;
+        fit();
+        fitted_ = true;
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, fitOnce);
+    fitted_ = false;
     fit();
+    fitOnce();
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 emit currentRowChanged(current.isValid() ? current.row() : -1,

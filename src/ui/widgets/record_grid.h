@@ -50,6 +50,7 @@ private:
     QHBoxLayout* filterLayout_ = nullptr;
     QList<QLineEdit*> filterBoxes_;
     QString placeholder_;
+    bool fitted_ = false; // the columns were sized to rows once
 };
 
 } // namespace widgets
