@@ -2,6 +2,7 @@
 
 #include "store/folding.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -378,6 +379,35 @@ int Recorder::trace(unsigned type, void* context, void* p, void* x) {
     self->running_.insert(statement, self->script_.size());
     self->script_ << recorded;
     return 0;
+}
+
+QStringList planLines(sqlite3* db, const QList<std::pair<QString, Script>>& recorded) {
+    QStringList lines;
+    QSet<QByteArray> seen;
+    for (const auto& [title, script] : recorded) {
+        lines << title + QLatin1Char(':');
+        for (const Statement& statement : script) {
+            const QByteArray verb = statement.sql.trimmed().left(6).toUpper();
+            if (verb == "BEGIN" || verb == "COMMIT" || verb.startsWith("ROLLBA")) {
+                lines << QStringLiteral("  %1").arg(QString::fromUtf8(statement.sql));
+                continue;
+            }
+            lines << QStringLiteral("  %1   [%2 rows read]")
+                         .arg(QString::fromUtf8(statement.sql))
+                         .arg(statement.rows);
+            if (seen.contains(statement.sql)) {
+                lines << QStringLiteral("      (plan above)");
+                continue;
+            }
+            seen.insert(statement.sql);
+            for (const QString& step : queryPlan(db, statement)) {
+                const bool scan = step.trimmed().startsWith(QLatin1String("SCAN"));
+                lines << QStringLiteral("    %1 %2")
+                             .arg(scan ? QStringLiteral("!") : QStringLiteral(" "), step);
+            }
+        }
+    }
+    return lines;
 }
 
 } // namespace bench::raw

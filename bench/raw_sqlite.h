@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 struct sqlite3;
 struct sqlite3_stmt;
 class QSqlDatabase;
@@ -65,6 +67,9 @@ QList<QList<Value>> rows(sqlite3* db, const QByteArray& sql, const QList<Value>&
 Statement insertRow(const QByteArray& table, const QList<Value>& row);
 // EXPLAIN QUERY PLAN of the statement with its values, one line a step, indented by depth.
 QStringList queryPlan(sqlite3* db, const Statement& statement);
+// What each case runs, with the plan of every statement (once each; a SCAN marked "!"), as the benchmark's
+// report lists them.
+QStringList planLines(sqlite3* db, const QList<std::pair<QString, Script>>& recorded);
 
 // Records what the program runs on a connection, while it lives: each statement's text, the values bound to
 // it (read back from sqlite3_expanded_sql) and the rows it gave.

@@ -359,32 +359,7 @@ QStringList SearchCases::notes() const {
 }
 
 QStringList SearchCases::plans() const {
-    QStringList lines;
-    QSet<QByteArray> seen;
-    for (const auto& [title, script] : d->recorded) {
-        lines << title + QLatin1Char(':');
-        for (const raw::Statement& statement : script) {
-            const QByteArray verb = statement.sql.trimmed().left(6).toUpper();
-            if (verb == "BEGIN" || verb == "COMMIT" || verb.startsWith("ROLLBA")) {
-                lines << QStringLiteral("  %1").arg(QString::fromUtf8(statement.sql));
-                continue;
-            }
-            lines << QStringLiteral("  %1   [%2 rows read]")
-                         .arg(QString::fromUtf8(statement.sql))
-                         .arg(statement.rows);
-            if (seen.contains(statement.sql)) {
-                lines << QStringLiteral("      (plan above)");
-                continue;
-            }
-            seen.insert(statement.sql);
-            for (const QString& step : raw::queryPlan(d->raw.handle(), statement)) {
-                const bool scan = step.trimmed().startsWith(QLatin1String("SCAN"));
-                lines << QStringLiteral("    %1 %2")
-                             .arg(scan ? QStringLiteral("!") : QStringLiteral(" "), step);
-            }
-        }
-    }
-    return lines;
+    return raw::planLines(d->raw.handle(), d->recorded);
 }
 
 } // namespace bench
