@@ -246,18 +246,6 @@
         <translation>عقد جديد لنفس الزبون</translation>
     </message>
     <message>
-        <source>Contrat</source>
-        <translation>العقد</translation>
-    </message>
-    <message>
-        <source>Contrat sans Chauffeur</source>
-        <translation>عقد بدون سائق</translation>
-    </message>
-    <message>
-        <source>Contrat avec Chauffeur</source>
-        <translation>عقد مع سائق</translation>
-    </message>
-    <message>
         <source>Modifier Contrat</source>
         <translation>تعديل العقد</translation>
     </message>
@@ -343,18 +331,6 @@
     <message>
         <source>Enregistrer</source>
         <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Contrat</source>
-        <translation>العقد</translation>
-    </message>
-    <message>
-        <source>Contrat sans Chauffeur</source>
-        <translation>عقد بدون سائق</translation>
-    </message>
-    <message>
-        <source>Contrat avec Chauffeur</source>
-        <translation>عقد مع سائق</translation>
     </message>
     <message>
         <source>Chauffeur</source>
@@ -737,6 +713,21 @@
     <message>
         <source>Quitter</source>
         <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::PrintButton</name>
+    <message>
+        <source>Contrat</source>
+        <translation>العقد</translation>
+    </message>
+    <message>
+        <source>Contrat sans Chauffeur</source>
+        <translation>عقد بدون سائق</translation>
+    </message>
+    <message>
+        <source>Contrat avec Chauffeur</source>
+        <translation>عقد مع سائق</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "contracts/contract_search_screen.h"
 
+#include "contracts/print_button.h"
+
 #include "contracts/return_dialog.h"
 #include "customers/drivers.h"
 #include "reports/preview_dialog.h"
@@ -122,16 +124,7 @@ ContractSearchScreen::ContractSearchScreen(const store::Workspace& workspace, st
     quitButton->setObjectName(QStringLiteral("quit"));
     auto* newButton = new QPushButton(tr("Contrat d'exploitation"));
     newButton->setObjectName(QStringLiteral("newContract"));
-    auto* printButton = new QToolButton;
-    printButton->setObjectName(QStringLiteral("print"));
-    printButton->setText(tr("Contrat"));
-    printButton->setPopupMode(QToolButton::InstantPopup);
-    auto* printMenu = new QMenu(this); // not the bar's child: it keeps the usual colours
-    printMenu->addAction(tr("Contrat sans Chauffeur"), this, [this] { print(false); })
-        ->setObjectName(QStringLiteral("printWithoutDriver"));
-    printMenu->addAction(tr("Contrat avec Chauffeur"), this, [this] { print(true); })
-        ->setObjectName(QStringLiteral("printWithDriver"));
-    printButton->setMenu(printMenu);
+    QToolButton* printButton = PrintButton::make(this, [this](bool withDriver) { print(withDriver); });
     // The small button at the end of the bar: the same actions, and for companies the templates.
     auto* moreButton = new QToolButton;
     moreButton->setObjectName(QStringLiteral("more"));

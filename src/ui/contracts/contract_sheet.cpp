@@ -1,5 +1,7 @@
 #include "contracts/contract_sheet.h"
 
+#include "contracts/print_button.h"
+
 #include "customers/agency.h"
 #include "customers/driver_file.h"
 #include "customers/drivers.h"
@@ -58,16 +60,7 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     quitButton->setObjectName(QStringLiteral("quit"));
     saveButton_ = new QPushButton(tr("Enregistrer"));
     saveButton_->setObjectName(QStringLiteral("save"));
-    printButton_ = new QToolButton;
-    printButton_->setObjectName(QStringLiteral("print"));
-    printButton_->setText(tr("Contrat"));
-    printButton_->setPopupMode(QToolButton::InstantPopup);
-    auto* printMenu = new QMenu(this); // not the bar's child: it keeps the usual colours
-    printMenu->addAction(tr("Contrat sans Chauffeur"), this, [this] { print(false); })
-        ->setObjectName(QStringLiteral("printWithoutDriver"));
-    printMenu->addAction(tr("Contrat avec Chauffeur"), this, [this] { print(true); })
-        ->setObjectName(QStringLiteral("printWithDriver"));
-    printButton_->setMenu(printMenu);
+    printButton_ = PrintButton::make(this, [this](bool withDriver) { print(withDriver); });
     driverButton_ = new QPushButton(tr("Chauffeur"));
     driverButton_->setObjectName(QStringLiteral("driverToggle"));
     auto* heading = new QLabel(windowTitle());

@@ -4,6 +4,7 @@
 #include "widgets/field_panel.h"
 #include "widgets/number_field.h"
 #include "widgets/prompter.h"
+#include "widgets/title_strip.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,10 +29,8 @@ OpeningDialog::OpeningDialog(store::Base& base, Kind kind, const QString& custom
     draft_.kind = kind;
     draft_.customer = customer;
 
-    auto* heading = new QLabel(company ? tr("Nouveau Contrat Entreprise") : tr("Nouveau Contrat du client"));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 13pt; "
-                                          "font-weight: bold; padding: 6px 10px; }"));
+    QLabel* heading =
+        widgets::titleStrip(company ? tr("Nouveau Contrat Entreprise") : tr("Nouveau Contrat du client"));
 
     // Who the contract is for.
     const QVariantMap row = contracts_.customerOf(customer);

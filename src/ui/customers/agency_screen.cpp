@@ -4,6 +4,7 @@
 #include "widgets/field_panel.h"
 #include "widgets/picture_file.h"
 #include "widgets/prompter.h"
+#include "widgets/title_strip.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -24,11 +25,8 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     setWindowTitle(tr("Information d'agence "));
 
     // Borderless: the title is drawn inside.
-    auto* title = new QLabel(tr("Information d'Agence"));
+    QLabel* title = widgets::titleStrip(tr("Information d'Agence"));
     title->setObjectName(QStringLiteral("agencyTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 14pt; "
-                                        "font-weight: bold; padding: 6px 10px; }"));
 
     const store::TableDescription& table = agencyTable();
     QStringList typed;

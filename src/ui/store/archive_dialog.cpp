@@ -2,6 +2,7 @@
 
 #include "store/safekeeping.h"
 #include "widgets/prompter.h"
+#include "widgets/title_strip.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,10 +25,7 @@ ArchiveDialog::ArchiveDialog(const Workspace& workspace, Base& base, QWidget* pa
     setObjectName(QStringLiteral("archiving"));
     setWindowTitle(tr("Archivage"));
 
-    auto* title = new QLabel(tr("Archivage"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 14pt; "
-                                        "font-weight: bold; padding: 6px 10px; }"));
+    QLabel* title = widgets::titleStrip(tr("Archivage"));
     folder_ = new QLineEdit(QDir::toNativeSeparators(workspace.root()));
     folder_->setObjectName(QStringLiteral("folder"));
     QFont capitals = folder_->font();

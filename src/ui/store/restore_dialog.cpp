@@ -2,6 +2,7 @@
 
 #include "store/safekeeping.h"
 #include "widgets/prompter.h"
+#include "widgets/title_strip.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -43,10 +44,7 @@ RestoreDialog::RestoreDialog(const Workspace& workspace, Base& base, QWidget* pa
     setObjectName(QStringLiteral("restoring"));
     setWindowTitle(tr("Restauration"));
 
-    auto* title = new QLabel(tr("Restauration"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 14pt; "
-                                        "font-weight: bold; padding: 6px 10px; }"));
+    QLabel* title = widgets::titleStrip(tr("Restauration"));
     folder_ = new QLineEdit;
     folder_->setObjectName(QStringLiteral("folder"));
     auto* browseButton = new QToolButton;
