@@ -2,7 +2,7 @@
 #include "shell/interface_language.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
-#include "shell/scheduled_archive.h"
+#include "shell/scheduled_tasks.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
 #include "store/base.h"
@@ -13,13 +13,17 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cstdio>
+
 namespace {
 
-// The program's options, the same whether it starts its window or runs a scheduled archive.
+// The program's options, the same whether it starts its window or runs a task with none.
 struct Options {
     QCommandLineParser parser;
     QCommandLineOption workdir{QStringLiteral("workdir"),
@@ -31,16 +35,24 @@ struct Options {
         QStringLiteral("archive"),
         QStringLiteral("Archive and compact a base into <folder>/ARCHIVE with no window, then end."),
         QStringLiteral("folder")};
+    QCommandLineOption restore{
+        QStringLiteral("restore"),
+        QStringLiteral("Put the archive <file> in place of a base with no window, once checked, then end."),
+        QStringLiteral("file")};
     QCommandLineOption base{
         QStringLiteral("base"),
-        QStringLiteral("With --archive: the base of data/ to archive (default: the only one)."),
+        QStringLiteral("With --archive or --restore: the base of data/ (default: the only one)."),
         QStringLiteral("name.tvb")};
+    QCommandLineOption verbose{
+        QStringLiteral("verbose"),
+        QStringLiteral("With --archive or --restore: technical messages on the error output too, not only "
+                       "in tavorin.log.")};
 
     explicit Options(const QCoreApplication& app) {
         parser.setApplicationDescription(QStringLiteral("Tavorin: car-rental agency management"));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({workdir, noSplash, archive, base});
+        parser.addOptions({workdir, noSplash, archive, restore, base, verbose});
         parser.process(app);
     }
 };
@@ -51,13 +63,35 @@ void describe() {
     store::formats::applyProgramLocale();
 }
 
-// A scheduled task: no window (none may be possible), messages in the agency's language on the standard
-// outputs, and an exit code.
-int runScheduledArchive(int argc, char** argv) {
+// A task's error output carries the user's message alone: Qt's and SQLite's own lines go to tavorin.log in
+// the working folder (and to the error output as well with --verbose).
+QString technicalLog;
+bool technicalOnStderr = false;
+
+void logTechnical(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (technicalOnStderr)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (technicalLog.isEmpty())
+        return;
+    QFile log(technicalLog);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        static const char* const kinds[] = {"debug", "warning", "critical", "fatal", "info"};
+        QTextStream(&log) << QDateTime::currentDateTime().toString(Qt::ISODate) << ' '
+                          << kinds[qBound(0, int(type), 4)] << ' ' << message << '\n';
+    }
+}
+
+// A task for the system's scheduler or an administrator's script: no window (none may be possible),
+// messages in the agency's language on the standard outputs, and an exit code.
+int runTask(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     describe();
     const Options options(app);
     const store::Workspace workspace(options.parser.value(options.workdir));
+    technicalOnStderr = options.parser.isSet(options.verbose);
+    if (QFileInfo(workspace.root()).isDir())
+        technicalLog = QDir(workspace.root()).filePath(QStringLiteral("tavorin.log"));
+    qInstallMessageHandler(logTechnical);
     const shell::language::Reading language = shell::language::read(workspace.languageFile());
     shell::applyInterfaceLanguage(workspace,
                                   language.problem.isEmpty() ? language.line : shell::language::french);
@@ -67,8 +101,12 @@ int runScheduledArchive(int argc, char** argv) {
                             << Qt::endl;
         return 1;
     }
-    const shell::ScheduledArchive::Result result = shell::ScheduledArchive::run(
-        workspace, options.parser.value(options.archive), options.parser.value(options.base));
+    const shell::ScheduledTasks::Result result =
+        options.parser.isSet(options.restore)
+            ? shell::ScheduledTasks::restore(workspace, options.parser.value(options.restore),
+                                             options.parser.value(options.base))
+            : shell::ScheduledTasks::archive(workspace, options.parser.value(options.archive),
+                                             options.parser.value(options.base));
     if (!result.report.isEmpty())
         QTextStream(stdout) << result.report << Qt::endl;
     if (!result.ok)
@@ -80,8 +118,9 @@ int runScheduledArchive(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]).startsWith("--archive"))
-            return runScheduledArchive(argc, argv);
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--archive") || argument.startsWith("--restore"))
+            return runTask(argc, argv);
     }
     QApplication app(argc, argv);
     describe();
@@ -97,17 +136,31 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    shell::SingleInstance instance(shell::SingleInstance::keyFor(workspace.root()));
-    if (!instance.claim())
-        return 0; // the running program has been brought forward
-
     // The language applies to everything that follows, the messages included.
     const shell::language::Reading language = shell::language::read(workspace.languageFile());
+    const QString languageCode = language.problem.isEmpty() ? language.line : shell::language::french;
+    const QString languageProblem = shell::applyInterfaceLanguage(workspace, languageCode);
+
+    shell::SingleInstance instance(workspace.root());
+    switch (instance.claim()) {
+    case shell::SingleInstance::Claim::Claimed:
+        break;
+    case shell::SingleInstance::Claim::BroughtForward:
+        QTextStream(stderr) << instance.problem() << Qt::endl;
+        return 2; // the running program has been brought forward
+    case shell::SingleInstance::Claim::InUse:
+    case shell::SingleInstance::Claim::Failed:
+        QTextStream(stderr) << instance.problem() << Qt::endl;
+        widgets::prompter().error(nullptr, QString(), instance.problem());
+        return 1;
+    }
+    // What an interrupted copy, compaction or restore left in data/ is of no use to anyone now.
+    store::Catalogue(workspace).sweepLeftovers();
+
     if (!language.problem.isEmpty())
         widgets::prompter().warning(nullptr, QString(), language.problem);
-    const QString languageCode = language.problem.isEmpty() ? language.line : shell::language::french;
-    if (const QString problem = shell::applyInterfaceLanguage(workspace, languageCode); !problem.isEmpty())
-        widgets::prompter().warning(nullptr, QString(), problem);
+    if (!languageProblem.isEmpty())
+        widgets::prompter().warning(nullptr, QString(), languageProblem);
 
     if (!options.parser.isSet(options.noSplash))
         shell::showSplash(2000);

@@ -88,21 +88,40 @@ private slots:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("proposedIndividual"); // empty: refused
         QTest::addColumn<QString>("proposedCompany");
+        QTest::addColumn<QString>("noticeIndividual"); // what the user is told of the proposal
         QTest::newRow("empty tables") << QStringList{} << QStringList{} << QDate(2026, 12, 12) << "26/00001"
-                                      << "26/00001";
+                                      << "26/00001"
+                                      << "";
         QTest::newRow("year change") << QStringList{"23/00041"} << QStringList{} << QDate(2024, 1, 2)
                                      << "24/00042"
-                                     << "24/00001";
+                                     << "24/00001"
+                                     << "";
         QTest::newRow("several years") << QStringList{"22/00927", "23/00041"} << QStringList{"23/00005"}
                                        << QDate(2023, 6, 1) << "23/00928"
-                                       << "23/00006";
+                                       << "23/00006"
+                                       << "";
         QTest::newRow("malformed passed over")
             << QStringList{"23/00041", "ABC", "23/0009x", "99/9999", "9/999999", "2300099"} << QStringList{}
             << QDate(2023, 6, 1) << "23/00042"
-            << "23/00001";
-        QTest::newRow("sequence used up")
-            << QStringList{"23/99999"} << QStringList{"23/99998"} << QDate(2023, 6, 1) << ""
-            << "23/99999";
+            << "23/00001"
+            << "";
+        // One typo at the end of the sequence does not stop the numbering: the lowest free number is offered.
+        const QString lastTaken = "Le contrat 23/99999 porte le dernier numéro de la suite : le plus petit "
+                                  "numéro libre est proposé à sa place. Vérifiez ce contrat s'il a été "
+                                  "numéroté par erreur.";
+        QTest::newRow("last number typed by mistake")
+            << QStringList{"25/00001", "25/00002", "26/00003", "23/99999"} << QStringList{"23/99998"}
+            << QDate(2026, 6, 1) << "26/00004"
+            << "26/99999" << lastTaken;
+        QTest::newRow("lowest free number")
+            << QStringList{"25/00002", "23/99999"} << QStringList{} << QDate(2026, 6, 1) << "26/00001"
+            << "26/00001" << lastTaken;
+        QTest::newRow("gap in the middle") << QStringList{"25/00001", "25/00002", "25/00004", "23/99999"}
+                                           << QStringList{} << QDate(2026, 6, 1) << "26/00003"
+                                           << "26/00001" << lastTaken;
+        QTest::newRow("every number used") << QStringList{"ALL"} << QStringList{} << QDate(2026, 6, 1) << ""
+                                           << "26/00001"
+                                           << "";
     }
 
     void numbering() {
@@ -111,11 +130,20 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QString, proposedIndividual);
         QFETCH(QString, proposedCompany);
-        storeNumbers("CONTRAT_CLI", individual);
+        QFETCH(QString, noticeIndividual);
+        if (individual == QStringList{"ALL"}) // every sequence, in one statement
+            testing::execute(*base_,
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                             "99999) INSERT INTO CONTRAT_CLI (cod_cont) SELECT '24/' || "
+                             "substr('0000' || i, -5) FROM n");
+        else
+            storeNumbers("CONTRAT_CLI", individual);
         storeNumbers("contrat_soc", company);
-        QString problem;
-        QCOMPARE(Contracts(*base_, Kind::Individual).proposeNumber(today, &problem), proposedIndividual);
+        QString problem, notice;
+        QCOMPARE(Contracts(*base_, Kind::Individual).proposeNumber(today, &problem, &notice),
+                 proposedIndividual);
         QCOMPARE(problem.isEmpty(), !proposedIndividual.isEmpty());
+        QCOMPARE(notice, noticeIndividual);
         problem.clear();
         QCOMPARE(Contracts(*base_, Kind::Company).proposeNumber(today, &problem), proposedCompany);
         QCOMPARE(problem, QString());

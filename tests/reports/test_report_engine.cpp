@@ -321,9 +321,32 @@ private slots:
         QTest::newRow("image is a device")
             << Source::Written << text + "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\">"
             << ""
-            << "L'image /dev/zero est laissée hors du document : ce n'est pas un fichier ordinaire "
-               "(périphérique, "
-               "tube ou dossier).";
+            << "L'image /dev/zero est laissée hors du document : hors des dossiers des modèles et du dossier "
+               "de travail.";
+        // Nothing of the computer beyond the agency's folders, however the template names it.
+        QTest::newRow("image above the working folder")
+            << Source::Written << text + "<img src=\"../../outside.png\">"
+            << ""
+            << "L'image ROOT/etat_fr/../../outside.png est laissée hors du document : hors des dossiers des "
+               "modèles et du dossier de travail.";
+        QTest::newRow("file address outside")
+            << Source::Written << text + "<img src=\"file:///etc/hostname\">"
+            << ""
+            << "L'image /etc/hostname est laissée hors du document : hors des dossiers des modèles et du "
+               "dossier de travail.";
+        QTest::newRow("link leading outside")
+            << Source::Written << text + "<img src=\"escape.png\">"
+            << ""
+            << "L'image ROOT/etat_fr/escape.png est laissée hors du document : hors des dossiers des modèles "
+               "et du dossier de travail.";
+        QTest::newRow("style sheet outside")
+            << Source::Written
+            << "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"/etc/hostname\"></head><body>" +
+                   text
+            << ""
+            << "La feuille de style /etc/hostname est ignorée : hors des dossiers des modèles et du dossier "
+               "de "
+               "travail.";
         QTest::newRow("image is a FIFO")
             << Source::Written << "<img src=\"pipe\">" + text << ""
             << "L'image ROOT/etat_fr/pipe est laissée hors du document : ce n'est pas un fichier ordinaire "
@@ -350,6 +373,7 @@ private slots:
         const QString reports = folder.workspace().frenchReports();
         QVERIFY(QDir().mkpath(reports));
         QCOMPARE(::mkfifo(QFile::encodeName(reports + "/pipe").constData(), 0600), 0);
+        QVERIFY(QFile::link("/etc/hostname", reports + "/escape.png"));
         const QString path = reports + "/Hostile.html";
         switch (source) {
         case Source::Written:

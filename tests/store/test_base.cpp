@@ -173,7 +173,7 @@ private slots:
         QVERIFY(query.exec("PRAGMA journal_mode") && query.next());
         QCOMPARE(query.value(0).toString().toLower(), QString("delete"));
         QVERIFY(query.exec("PRAGMA synchronous") && query.next());
-        QCOMPARE(query.value(0).toInt(), 2); // FULL
+        QCOMPARE(query.value(0).toInt(), 3); // EXTRA: the folder is synced once the journal is deleted
 
         base.close();
         QVERIFY(!base.isOpen());
@@ -201,6 +201,21 @@ private slots:
                                       << "La base bad.tvb est endommagée : ";
         QTest::newRow("dropped column") << "dropped"
                                         << "est endommagée : la table vehicule n'a plus la colonne coul";
+        // What the program did not make would act on the agency's data at the next save.
+        QTest::newRow("trigger")
+            << "sql:CREATE TRIGGER vider AFTER INSERT ON CONTRAT_CLI BEGIN DELETE FROM client; END"
+            << "contient ce que Tavorin n'a pas créé (le déclencheur vider)";
+        QTest::newRow("view") << "sql:CREATE VIEW tout AS SELECT * FROM client"
+                              << "contient ce que Tavorin n'a pas créé (la vue tout)";
+        QTest::newRow("extra table") << "sql:CREATE TABLE notes (t TEXT)"
+                                     << "contient ce que Tavorin n'a pas créé (la table notes)";
+        QTest::newRow("check removed")
+            << "sql:PRAGMA writable_schema = ON|UPDATE sqlite_master SET sql = replace(sql, "
+               "'CHECK (length(mate) <= 15)', '') WHERE name = 'vehicule'"
+            << "(la table vehicule (sa définition n'est pas celle de Tavorin))";
+        QTest::newRow("index redefined")
+            << "sql:DROP INDEX CONTRAT_CLI_mate|CREATE INDEX CONTRAT_CLI_mate ON CONTRAT_CLI (cod_cli)"
+            << "(l'index CONTRAT_CLI_mate (sa définition n'est pas celle de Tavorin))";
         QTest::newRow("null device") << "/dev/null"
                                      << "n'est pas un fichier : c'est un périphérique du système";
         QTest::newRow("zero device") << "/dev/zero"
@@ -243,6 +258,9 @@ private slots:
         } else if (kind == "dropped") {
             path = folder.addBase("bad");
             runOn(path, {"ALTER TABLE vehicule DROP COLUMN coul"});
+        } else if (kind.startsWith("sql:")) {
+            path = folder.addBase("bad");
+            runOn(path, kind.mid(4).split('|'));
         } else if (kind.startsWith("/dev/")) {
             QVERIFY(QFile::link(kind, path));
         } else if (kind == "fifo") {
@@ -255,7 +273,7 @@ private slots:
         const QString problem = base.open(path);
         QVERIFY2(problem.contains(said), qPrintable(problem));
         QVERIFY2(crash::rawEnglishIn(problem).isEmpty(), qPrintable(problem));
-        if (kind == "damaged" || kind == "dropped")
+        if (kind == "damaged" || kind == "dropped" || kind.startsWith("sql:"))
             QVERIFY(problem.contains("« Restaurer les données »"));
         QCOMPARE(store::Base::problemWith(path), problem);
         // The base that was open is still open and usable.
@@ -264,6 +282,18 @@ private slots:
         QCOMPARE(closed.size(), 0);
         QSqlQuery query(base.database());
         QVERIFY(query.exec("SELECT count(*) FROM vehicule"));
+    }
+
+    // SQLite's own statistics and another journal mode are no obstacle: opening puts our journal back.
+    void statisticsAndAnotherJournalAreAccepted() {
+        testing::TempWorkspace folder;
+        const QString path = folder.addBase("agence");
+        runOn(path, {"ANALYZE", "PRAGMA journal_mode = WAL"});
+        store::Base base;
+        QCOMPARE(base.open(path), QString());
+        QSqlQuery query(base.database());
+        QVERIFY(query.exec("PRAGMA journal_mode") && query.next());
+        QCOMPARE(query.value(0).toString().toLower(), QString("delete"));
     }
 
     void upgradesAVersionOneBaseInPlace_data() {
@@ -306,16 +336,27 @@ private slots:
         testing::TempWorkspace folder;
         const QString good = folder.addBase("good");
         const QString path = addVersionOneBase(folder, "ancienne");
-        // The name of the last index the upgrade creates is taken by a view, so the upgrade fails after
-        // creating the others: they must go too.
-        QCOMPARE(laterIndexes.last(), QString("contrat_soc_Cod_che"));
-        runOn(path, {"CREATE VIEW contrat_soc_Cod_che AS SELECT Cod_che FROM contrat_soc"});
         const QStringList old = contentsOf(path);
         QCOMPARE(old.first(), QString("1"));
 
+        // Another program reads the base: the upgrade creates every index, then cannot commit them. They
+        // must all go.
         store::Base base;
         QCOMPARE(base.open(good), QString());
-        const QString problem = base.open(path);
+        QString problem;
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "reader");
+            reader.setDatabaseName(path);
+            reader.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+            QVERIFY(reader.open());
+            QSqlQuery reading(reader);
+            QVERIFY(reading.exec("BEGIN") && reading.exec("SELECT count(*) FROM client") && reading.next());
+            problem = base.open(path);
+            reading.finish();
+            reading.exec("ROLLBACK");
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase("reader");
         QVERIFY2(problem.startsWith("La base ancienne.tvb n'a pas pu être ouverte : la mise à jour de la "
                                     "version 1 à la version 5 a échoué et rien n'a été modifié ("),
                  qPrintable(problem));

@@ -1,7 +1,7 @@
 // Archives, compaction and restoring: the day's generations as a table of cases, nothing left beside the
 // base after success, failures said with their cause, only a sound base restored, the scheduled archive,
 // and the archiving and restoring screens.
-#include "shell/scheduled_archive.h"
+#include "shell/scheduled_tasks.h"
 #include "shell/single_instance.h"
 #include "store/archive_dialog.h"
 #include "store/restore_dialog.h"
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(QDir().mkpath(archives() + "/ARCH_TAVO-4-5.3.2024.tvaf/inside"));
         const QString problem =
             Safekeeping::archive(basePath_, folder_->root() + "/SAUVE", QDate(2024, 3, 5));
-        QVERIFY2(problem.startsWith("L'archive ARCH_TAVO-4-5.3.2024.tvaf ne peut pas être supprimée"),
+        QVERIFY2(problem.startsWith("L'archive ARCH_TAVO-4-5.3.2024.tvaf ne peut pas être remplacée"),
                  qPrintable(problem));
         QCOMPARE(markerOf(archives() + "/ARCH_TAVO-1-5.3.2024.tvaf"), QString("FIRST"));
     }
@@ -213,14 +213,14 @@ private slots:
     void scheduledArchive() {
         base_->close();
         const QString to = folder_->root() + "/SAUVE";
-        auto result = shell::ScheduledArchive::run(folder_->workspace(), to, "Oran.tvb", QDate(2024, 3, 5));
+        auto result = shell::ScheduledTasks::archive(folder_->workspace(), to, "Oran.tvb", QDate(2024, 3, 5));
         QVERIFY2(result.ok, qPrintable(result.problem));
         QVERIFY(result.report.contains("ARCH_TAVO-1-5.3.2024.tvaf"));
         QVERIFY(!QFileInfo::exists(Safekeeping::bakPath(basePath_)));
         // Not while the program holds the working folder.
-        shell::SingleInstance running(shell::SingleInstance::keyFor(folder_->workspace().root()));
+        shell::SingleInstance running(folder_->workspace().root());
         QVERIFY(running.hold());
-        result = shell::ScheduledArchive::run(folder_->workspace(), to, "Oran.tvb", QDate(2024, 3, 5));
+        result = shell::ScheduledTasks::archive(folder_->workspace(), to, "Oran.tvb", QDate(2024, 3, 5));
         QVERIFY(!result.ok);
         QVERIFY(result.problem.startsWith("Tavorin est ouvert"));
         QCOMPARE(archiveFiles(), QStringList{"ARCH_TAVO-1-5.3.2024.tvaf"});

@@ -188,28 +188,55 @@ QVariantMap Contracts::rowOf(const QString& sql, const QVariantList& values) con
     return row;
 }
 
-QString Contracts::proposeNumber(const QDate& today, QString* problem) const {
+QString Contracts::proposeNumber(const QDate& today, QString* problem, QString* notice) const {
+    const auto failed = [&](const QSqlQuery& query) {
+        if (problem)
+            *problem = tr("Le numéro du contrat n'a pas pu être proposé : %1")
+                           .arg(store::explain(query.lastError()));
+        return QString();
+    };
     // Only well-formed numbers count, read through their own index: one step, however many contracts.
     QSqlQuery query =
         store::runBound(base_,
                         QStringLiteral("SELECT max(substr(cod_cont, 4)) FROM %1 WHERE cod_cont GLOB '%2'")
                             .arg(table(), wellFormed),
                         {});
-    if (!query.next()) {
-        if (problem)
-            *problem = tr("Le numéro du contrat n'a pas pu être proposé : %1")
-                           .arg(store::explain(query.lastError()));
-        return {};
-    }
-    const int greatest = query.value(0).isNull() ? 0 : query.value(0).toString().toInt();
-    if (greatest >= lastSequence) {
-        if (problem)
-            *problem = tr("Les numéros de contrat sont épuisés : la suite s'arrête à %1.").arg(lastSequence);
-        return {};
+    if (!query.next())
+        return failed(query);
+    int next = (query.value(0).isNull() ? 0 : query.value(0).toString().toInt()) + 1;
+    if (next > lastSequence) {
+        // One number typed at the end of the sequence must not stop every later contract: the lowest
+        // sequence no contract holds is offered instead, found along the same index from its start.
+        query = store::runBound(
+            base_,
+            QStringLiteral(
+                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE cod_cont GLOB '%2' "
+                "AND substr(cod_cont, 4) = '00001') THEN 1 ELSE "
+                "(SELECT CAST(substr(a.cod_cont, 4) AS INTEGER) + 1 FROM %1 a WHERE a.cod_cont GLOB '%2' "
+                "AND NOT EXISTS (SELECT 1 FROM %1 b WHERE b.cod_cont GLOB '%2' AND substr(b.cod_cont, 4) = "
+                "substr('0000' || (CAST(substr(a.cod_cont, 4) AS INTEGER) + 1), -5)) "
+                "ORDER BY substr(a.cod_cont, 4) LIMIT 1) END, "
+                "(SELECT cod_cont FROM %1 WHERE cod_cont GLOB '%2' AND substr(cod_cont, 4) = '99999' LIMIT "
+                "1)")
+                .arg(table(), wellFormed),
+            {});
+        if (!query.next())
+            return failed(query);
+        next = query.value(0).toInt();
+        if (next < 1 || next > lastSequence) {
+            if (problem)
+                *problem =
+                    tr("Les numéros de contrat sont épuisés : la suite s'arrête à %1.").arg(lastSequence);
+            return {};
+        }
+        if (notice)
+            *notice = tr("Le contrat %1 porte le dernier numéro de la suite : le plus petit numéro libre est "
+                         "proposé à sa place. Vérifiez ce contrat s'il a été numéroté par erreur.")
+                          .arg(query.value(1).toString());
     }
     return QStringLiteral("%1/%2")
         .arg(today.year() % 100, 2, 10, QLatin1Char('0'))
-        .arg(greatest + 1, 5, 10, QLatin1Char('0'));
+        .arg(next, 5, 10, QLatin1Char('0'));
 }
 
 bool Contracts::exists(const QString& number) const {

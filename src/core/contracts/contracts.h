@@ -60,9 +60,10 @@ public:
     const QString& customerColumn() const;
 
     // The next number: the year of `today`, then one more than the greatest sequence of the well-formed
-    // numbers stored (a malformed one is passed over). Empty, with the reason in `problem`, once the
-    // sequence is used up or the base cannot be read.
-    QString proposeNumber(const QDate& today, QString* problem) const;
+    // numbers stored (a malformed one is passed over). Once a number holds the sequence's last value, the
+    // lowest sequence no contract holds, with `notice` saying so. Empty, with the reason in `problem`, once
+    // every sequence is used or the base cannot be read.
+    QString proposeNumber(const QDate& today, QString* problem, QString* notice = nullptr) const;
     bool exists(const QString& number) const;
 
     // The vehicles a new contract may take (in service and available): registration and model, by model.

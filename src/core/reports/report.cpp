@@ -165,12 +165,32 @@ QUrl imageUrl(const QString& name) {
     return QUrl(name.startsWith(QLatin1String(":/")) ? QLatin1String("qrc") + name : name);
 }
 
+// Whether `path` lies in one of `folders` once its links and ".." are resolved. The program's own resources
+// always do.
+bool isInside(const QString& path, const QStringList& folders) {
+    if (path.startsWith(QLatin1String(":/")))
+        return true;
+    const auto real = [](const QString& file) {
+        const QFileInfo info(file);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString resolved = real(path);
+    for (const QString& folder : folders) {
+        const QString root = real(folder);
+        if (resolved == root || resolved.startsWith(root + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 // The text of a report: everything it would fetch by itself (an <img src>, a background, a linked style
 // sheet) goes through the same checks as a template, and what cannot be had is told, not fetched.
 class ReportText : public QTextDocument {
 public:
-    ReportText(const QString& folder, const QMap<QString, QImage>& images)
-        : folder_(folder), images_(images) {}
+    // Files are read from `folder` (the template's) and only from inside `readable`.
+    ReportText(const QString& folder, const QStringList& readable, const QMap<QString, QImage>& images)
+        : folder_(folder), readable_(readable), images_(images) {}
 
     const QStringList& warnings() const { return warnings_; }
 
@@ -192,7 +212,12 @@ protected:
             reason = Engine::tr("données intégrées au modèle illisibles");
         } else if (const QString path = localPathOf(name, folder_); !path.isEmpty()) {
             label = QDir::toNativeSeparators(path);
-            bytes = readRegularFile(path, image ? limits::imageBytes : limits::templateBytes, &reason);
+            // A template is a file anyone may edit or send: it shows nothing of the computer beyond the
+            // agency's own folders.
+            if (isInside(path, readable_))
+                bytes = readRegularFile(path, image ? limits::imageBytes : limits::templateBytes, &reason);
+            else
+                reason = Engine::tr("hors des dossiers des modèles et du dossier de travail");
         }
         if (image) {
             if (bytes) {
@@ -212,6 +237,7 @@ protected:
 
 private:
     QString folder_;
+    QStringList readable_;
     const QMap<QString, QImage> images_;
     QStringList warnings_;
 };
@@ -697,10 +723,22 @@ Prepared Engine::prepare(const Report& report) const {
         prepared.problem = tr("Le modèle d'impression %1 ne peut pas être lu : %2.").arg(shown, reason);
         return prepared;
     }
-    return prepareText(QString::fromUtf8(*bytes), report, path);
+    return prepareText(QString::fromUtf8(*bytes), report, path, {workspace_.root()});
 }
 
-Prepared Engine::prepareText(const QString& templateText, const Report& report, const QString& path) {
+std::optional<QString> Engine::readTemplate(const QString& path, QString* problem) {
+    QString reason;
+    const std::optional<QByteArray> bytes = readRegularFile(path, limits::templateBytes, &reason);
+    if (!bytes) {
+        *problem = tr("Le modèle d'impression %1 ne peut pas être lu : %2.")
+                       .arg(QDir::toNativeSeparators(path), reason);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(*bytes);
+}
+
+Prepared Engine::prepareText(const QString& templateText, const Report& report, const QString& path,
+                             const QStringList& readableFolders) {
     Prepared prepared;
     const QString shown = QDir::toNativeSeparators(path);
     QString problem;
@@ -721,7 +759,8 @@ Prepared Engine::prepareText(const QString& templateText, const Report& report, 
         return prepared;
     }
 
-    auto text = std::make_unique<ReportText>(QFileInfo(path).absolutePath(), images);
+    const QString folder = QFileInfo(path).absolutePath();
+    auto text = std::make_unique<ReportText>(folder, QStringList(readableFolders) << folder, images);
     QFont font(QStringLiteral("Noto Sans"), 10);
     font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Naskh Arabic"),
                       QStringLiteral("Noto Sans Arabic")});

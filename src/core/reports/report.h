@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -121,7 +122,13 @@ public:
     Prepared prepare(const Report& report) const;
     // The same from a template's text, as if read from `path` (named in the explanations; the images it
     // names by relative path are looked for beside it): what an editor previews before the file is saved.
-    static Prepared prepareText(const QString& templateText, const Report& report, const QString& path);
+    // The files it names are read only from its own folder and `readableFolders` (the working folder);
+    // any other is left out with a warning.
+    static Prepared prepareText(const QString& templateText, const Report& report, const QString& path,
+                                const QStringList& readableFolders = {});
+    // A template's text, or nothing with `problem` set (a French sentence naming the file): a missing file,
+    // one that is no regular file, or one beyond limits::templateBytes (the limit named).
+    static std::optional<QString> readTemplate(const QString& path, QString* problem);
 
     // Renders straight to a PDF file; returns an explanation on failure. The document's warnings go to
     // `warnings` when it is given.

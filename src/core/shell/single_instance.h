@@ -1,40 +1,48 @@
 #pragma once
 
-#include <QLockFile>
+#include "store/folder_lock.h"
+
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 class QLocalServer;
 
 namespace shell {
 
-// One running program per working folder: a second start asks the first to come forward and ends.
+// One running program per working folder, whoever starts it: a second start asks the first to come forward
+// and ends. The folder's own lock decides (store::FolderLock); the request to come forward goes through a
+// local socket of the user's, and simply fails for another account.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // `key` names the instance; the program derives it from its working folder.
-    explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+    explicit SingleInstance(const QString& workingFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this is the only instance (it then listens for later starts). False when another one runs:
-    // it has been asked to come forward.
-    bool claim();
+    enum class Claim {
+        Claimed,        // this is the only instance; it listens for later starts
+        BroughtForward, // another instance has the folder and has been asked to come forward
+        InUse,          // another instance has the folder and could not be reached (another account)
+        Failed,         // the folder's lock cannot be taken at all; see problem()
+    };
+    Claim claim();
     // Takes the working folder without listening for later starts (a task run with no window): false when
-    // the program has it open. A program started meanwhile finds it taken and ends.
+    // another program has it, with the reason in problem().
     bool hold();
-
-    static QString keyFor(const QString& workingFolder);
+    // Why claim() or hold() did not take the folder, for the user.
+    QString problem() const { return problem_; }
 
 signals:
     // A later start asked this instance to come forward.
     void activationRequested();
 
 private:
-    QString key_;
-    std::unique_ptr<QLockFile> lock_;
+    static QString serverName(const QString& workingFolder);
+    store::FolderLock::Outcome take();
+
+    QString folder_;
+    store::FolderLock lock_;
+    QString problem_;
     QLocalServer* server_ = nullptr;
 };
 

@@ -105,18 +105,22 @@ QString kindProblem(const QString& path) {
     return {};
 }
 
-QString damaged(const QString& fileName, const QString& detail) {
+QString damaged(const QString& fileName, const QString& detail, Base::Role role = Base::Role::Base) {
+    if (role == Base::Role::Archive)
+        return Tr::tr("l'archive est endommagée (%1) ; choisissez-en une autre.").arg(detail);
     return Tr::tr("La base %1 est endommagée : %2. Elle ne peut pas être ouverte ; restaurez-la depuis une "
                   "archive avec « Restaurer les données ».")
         .arg(fileName, detail);
 }
 
 // An error met while opening `fileName`, in the user's words.
-QString openingFailure(const QString& fileName, const QSqlError& error) {
+QString openingFailure(const QString& fileName, const QSqlError& error, Base::Role role = Base::Role::Base) {
     if (isDamage(error)) {
         explain(error); // for the log
-        return damaged(fileName, Tr::tr("son contenu ne peut pas être lu"));
+        return damaged(fileName, Tr::tr("son contenu ne peut pas être lu"), role);
     }
+    if (role == Base::Role::Archive)
+        return Tr::tr("l'archive n'a pas pu être lue : %1").arg(explain(error));
     return Tr::tr("La base %1 n'a pas pu être ouverte : %2").arg(fileName, explain(error));
 }
 
@@ -141,12 +145,14 @@ public:
     void keep() { kept_ = true; }
 
     // Opens read-write (SQLite falls back to read-only for a file it cannot write), each base one
-    // self-contained file that survives a power cut. Nothing is read yet.
+    // self-contained file. EXTRA also puts the folder on the disk once a commit has deleted its journal, so
+    // that a save reported done survives a power cut right after it (FULL could roll it back). Nothing is
+    // read yet.
     QSqlError open() {
         if (!db_.open())
             return db_.lastError();
         QSqlQuery query(db_);
-        for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL"}) {
+        for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA"}) {
             if (!query.exec(QLatin1String(pragma)))
                 return query.lastError();
         }
@@ -159,18 +165,61 @@ private:
     bool kept_ = false;
 };
 
+// Checks that every table has the columns of the schema with their types, so that a base that lost one is
+// refused now rather than failing at every save.
+QString checkColumns(QSqlDatabase& db, const QString& fileName, const Base::Progress& progress,
+                     Base::Role role = Base::Role::Base) {
+    QSqlQuery query(db);
+    const QStringList tables = schema::tableNames();
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString& table = tables.at(i);
+        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return openingFailure(fileName, query.lastError(), role);
+        QHash<QString, QString> types;
+        while (query.next())
+            types.insert(query.value(1).toString().toLower(), query.value(2).toString());
+        if (query.lastError().isValid())
+            return openingFailure(fileName, query.lastError(), role);
+        QStringList missing, mistyped;
+        for (const schema::Column& column : schema::columns(table)) {
+            const auto found = types.constFind(column.name.toLower());
+            if (found == types.constEnd())
+                missing << column.name;
+            else if (found->compare(column.type, Qt::CaseInsensitive) != 0)
+                mistyped << column.name;
+        }
+        if (missing.size() == 1)
+            return damaged(fileName, Tr::tr("la table %1 n'a plus la colonne %2").arg(table, missing.first()),
+                           role);
+        if (!missing.isEmpty())
+            return damaged(
+                fileName,
+                Tr::tr("la table %1 n'a plus les colonnes %2").arg(table, missing.join(QLatin1String(", "))),
+                role);
+        if (!mistyped.isEmpty())
+            return damaged(fileName,
+                           Tr::tr("la table %1 a changé le type de ses colonnes %2")
+                               .arg(table, mistyped.join(QLatin1String(", "))),
+                           role);
+        if (progress)
+            progress(i + 1, int(tables.size()));
+    }
+    return {};
+}
+
 // Reads the base once (a write a crash interrupted is rolled back here, the connection being read-write),
 // then checks that it is one of ours, not newer than this program, and that its pages are sound. Its version
 // goes to `version`.
-QString inspect(QSqlDatabase& db, const QString& fileName, int* version) {
+QString inspect(QSqlDatabase& db, const QString& fileName, int* version, Base::Role role,
+                bool checkPages = true, const Base::Progress& progress = {}) {
     QSqlQuery query(db);
     QSet<QString> present;
     if (!query.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'")))
-        return openingFailure(fileName, query.lastError());
+        return openingFailure(fileName, query.lastError(), role);
     while (query.next())
         present.insert(query.value(0).toString());
     if (query.lastError().isValid())
-        return openingFailure(fileName, query.lastError());
+        return openingFailure(fileName, query.lastError(), role);
     QStringList missing;
     for (const QString& table : schema::tableNames()) {
         if (!present.contains(table.toLower()))
@@ -181,61 +230,48 @@ QString inspect(QSqlDatabase& db, const QString& fileName, int* version) {
             .arg(missing.join(QLatin1String(", ")));
 
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return openingFailure(fileName, query.lastError());
+        return openingFailure(fileName, query.lastError(), role);
     *version = query.value(0).toInt();
     if (*version > schema::version())
         return Tr::tr("Cette base a été créée par une version plus récente de Tavorin.");
 
+    // The columns first: a base that lost one is told so, rather than as a table defined otherwise. Tables
+    // have kept their columns through every version.
+    if (const QString problem = checkColumns(db, fileName, progress, role); !problem.isEmpty())
+        return problem;
+
+    // A trigger, a view or a check removed would act on the agency's data at the next save: a file that
+    // carries anything the program did not make is refused before anything runs on it.
+    QSqlError error;
+    const QStringList foreign = schema::foreignObjects(db, &error);
+    if (error.isValid())
+        return openingFailure(fileName, error, role);
+    if (!foreign.isEmpty()) {
+        qWarning().noquote() << "Objects that are not ours in" << fileName << ":"
+                             << foreign.join(QLatin1String("; "));
+        const QString listed = foreign.mid(0, 5).join(QLatin1String(", ")) +
+                               (foreign.size() > 5 ? QStringLiteral(", …") : QString());
+        return role == Base::Role::Archive
+                   ? Tr::tr("l'archive contient ce que Tavorin n'a pas créé (%1).").arg(listed)
+                   : Tr::tr("La base %1 contient ce que Tavorin n'a pas créé (%2) : elle ne peut pas être "
+                            "ouverte. Restaurez-la depuis une archive avec « Restaurer les données ».")
+                         .arg(fileName, listed);
+    }
+
+    if (!checkPages)
+        return {};
     // The pages and the indexes against their tables: the one slow step of opening, and what tells a damaged
     // base from a sound one before anything is written to it.
     if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        return openingFailure(fileName, query.lastError());
+        return openingFailure(fileName, query.lastError(), role);
     QStringList findings;
     while (query.next())
         findings << query.value(0).toString();
     if (query.lastError().isValid())
-        return openingFailure(fileName, query.lastError());
+        return openingFailure(fileName, query.lastError(), role);
     if (findings != QStringList{QStringLiteral("ok")}) {
         qWarning().noquote() << "quick_check of" << fileName << ":" << findings.join(QLatin1String("; "));
-        return damaged(fileName, Tr::tr("la vérification de ses pages a trouvé des erreurs"));
-    }
-    return {};
-}
-
-// Checks that every table has the columns of the schema with their types, so that a base that lost one is
-// refused now rather than failing at every save.
-QString checkColumns(QSqlDatabase& db, const QString& fileName, const Base::Progress& progress) {
-    QSqlQuery query(db);
-    const QStringList tables = schema::tableNames();
-    for (int i = 0; i < tables.size(); ++i) {
-        const QString& table = tables.at(i);
-        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
-            return openingFailure(fileName, query.lastError());
-        QHash<QString, QString> types;
-        while (query.next())
-            types.insert(query.value(1).toString().toLower(), query.value(2).toString());
-        if (query.lastError().isValid())
-            return openingFailure(fileName, query.lastError());
-        QStringList missing, mistyped;
-        for (const schema::Column& column : schema::columns(table)) {
-            const auto found = types.constFind(column.name.toLower());
-            if (found == types.constEnd())
-                missing << column.name;
-            else if (found->compare(column.type, Qt::CaseInsensitive) != 0)
-                mistyped << column.name;
-        }
-        if (missing.size() == 1)
-            return damaged(fileName,
-                           Tr::tr("la table %1 n'a plus la colonne %2").arg(table, missing.first()));
-        if (!missing.isEmpty())
-            return damaged(
-                fileName,
-                Tr::tr("la table %1 n'a plus les colonnes %2").arg(table, missing.join(QLatin1String(", "))));
-        if (!mistyped.isEmpty())
-            return damaged(fileName, Tr::tr("la table %1 a changé le type de ses colonnes %2")
-                                         .arg(table, mistyped.join(QLatin1String(", "))));
-        if (progress)
-            progress(i + 1, int(tables.size()));
+        return damaged(fileName, Tr::tr("la vérification de ses pages a trouvé des erreurs"), role);
     }
     return {};
 }
@@ -409,20 +445,15 @@ QSqlDatabase Base::database() const {
     return QSqlDatabase::database(connectionName_, false);
 }
 
-QString Base::problemWith(const QString& path) {
+QString Base::problemWith(const QString& path, Role role) {
     if (const QString problem = kindProblem(path); !problem.isEmpty())
         return problem;
     const QString fileName = QFileInfo(path).fileName();
     Connection connection(newConnectionName(QStringLiteral("check")), path);
     if (const QSqlError error = connection.open(); error.isValid())
-        return openingFailure(fileName, error);
+        return openingFailure(fileName, error, role);
     int version = 0;
-    if (const QString problem = inspect(connection.db(), fileName, &version); !problem.isEmpty())
-        return problem;
-    // An older base is checked in full once opening has upgraded it.
-    if (version == schema::version())
-        return checkColumns(connection.db(), fileName, {});
-    return {};
+    return inspect(connection.db(), fileName, &version, role);
 }
 
 QString Base::recover(const QString& path, const std::function<QString()>& whileLocked) {
@@ -458,7 +489,7 @@ QString Base::recover(const QString& path, const std::function<QString()>& while
     return problem;
 }
 
-QString Base::open(const QString& path, const Progress& progress) {
+QString Base::open(const QString& path, const Progress& progress, bool pagesChecked) {
     if (const QString problem = kindProblem(path); !problem.isEmpty())
         return problem;
     const QString fileName = QFileInfo(path).fileName();
@@ -470,13 +501,13 @@ QString Base::open(const QString& path, const Progress& progress) {
         if (const QSqlError error = connection.open(); error.isValid())
             return openingFailure(fileName, error);
         int version = 0;
-        if (const QString problem = inspect(connection.db(), fileName, &version); !problem.isEmpty())
+        if (const QString problem =
+                inspect(connection.db(), fileName, &version, Role::Base, !pagesChecked, progress);
+            !problem.isEmpty())
             return problem;
         // An older base is brought up to this program's version before anything reads it.
         if (const QString problem = schema::upgrade(connection.db()); !problem.isEmpty())
             return Tr::tr("La base %1 n'a pas pu être ouverte : %2").arg(fileName, problem);
-        if (const QString problem = checkColumns(connection.db(), fileName, progress); !problem.isEmpty())
-            return problem;
         readOnly = cannotWrite(connection.db(), path);
         connection.keep();
     }

@@ -47,10 +47,14 @@ public:
     // when there is nothing to say.
     QString notice() const { return notice_; }
 
+    // What a file checked is to the user: a base of data/, or an archive offered to the restore (its
+    // problems are told as the archive's, not as a base's to restore).
+    enum class Role { Base, Archive };
+
     // Why `path` cannot be opened as a base of ours (not a regular file, not SQLite, an old Access base,
-    // tables or columns missing, damaged pages, made by a newer program); empty when it can. A write a crash
-    // interrupted is rolled back first, as opening does.
-    static QString problemWith(const QString& path);
+    // tables or columns missing, objects that are not ours, damaged pages, made by a newer program); empty
+    // when it can. A write a crash interrupted is rolled back first, as opening does.
+    static QString problemWith(const QString& path, Role role = Role::Base);
 
     // Lets SQLite undo a write that a crash interrupted in the base at `path` (opening it read-write and
     // reading it rolls a hot journal back and deletes it), so that the file can be copied, moved or removed
@@ -62,7 +66,9 @@ public:
     // Checks `path` (rolling back an interrupted write, checking its pages and the columns of every table),
     // upgrades an older base, then closes the open base and keeps this one. On failure the base that was
     // open stays open and the explanation is returned; empty on success (see notice()).
-    QString open(const QString& path, const Progress& progress = {});
+    // `pagesChecked`: the file's pages have just been checked by problemWith() and nothing has written to it
+    // since (a restore), so that they are not read through twice.
+    QString open(const QString& path, const Progress& progress = {}, bool pagesChecked = false);
     void close();
 
     // Tells the open screens that `table` changed outside a Transaction.

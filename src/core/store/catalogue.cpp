@@ -144,6 +144,24 @@ QString removeStaleCompanions(const QString& base) {
     return {};
 }
 
+// The safety copy and the compacted copy that compaction and restoring keep beside a base while they work:
+// <base>.bak, <base>comp and its journal. They belong to the base that is there.
+const QStringList& workingCopyEndings() {
+    static const QStringList endings = {QStringLiteral(".bak"), QStringLiteral("comp"),
+                                        QStringLiteral("comp-journal")};
+    return endings;
+}
+
+bool isWorkingCopy(const QFileInfo& info) {
+    const QString name = info.fileName();
+    for (const QString& ending : workingCopyEndings()) {
+        if (name.endsWith(ending) && Catalogue::isBaseFile(QFileInfo(info.absolutePath() + QLatin1Char('/') +
+                                                                     name.chopped(ending.size()))))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<Catalogue::Entry> Catalogue::entries() const {
@@ -151,7 +169,7 @@ QList<Catalogue::Entry> Catalogue::entries() const {
     const QDir dir(workspace_.dataFolder());
     for (const QFileInfo& info :
          dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (isCompanion(info.fileName()) || isPart(info.fileName()))
+        if (isCompanion(info.fileName()) || isPart(info.fileName()) || isWorkingCopy(info))
             continue;
         result.append({info.fileName(), info.absoluteFilePath(), info.isDir()});
     }
@@ -161,6 +179,16 @@ QList<Catalogue::Entry> Catalogue::entries() const {
     std::stable_sort(result.begin(), result.end(),
                      [&](const Entry& a, const Entry& b) { return collator.compare(a.name, b.name) < 0; });
     return result;
+}
+
+void Catalogue::sweepLeftovers() const {
+    const QString folder = workspace_.dataFolder();
+    sweepParts(folder);
+    const QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isWorkingCopy(info))
+            QFile::remove(info.absoluteFilePath());
+    }
 }
 
 QString Catalogue::nameProblem(const QString& name) {
@@ -296,8 +324,11 @@ Catalogue::Outcome Catalogue::duplicate(const QString& source, const QString& na
         if (makeSpare)
             parts << sparePart;
         QString why = writeCopies(source, parts);
-        if (why.isEmpty())
+        if (why.isEmpty()) {
+            for (const QString& part : std::as_const(parts))
+                keepAccessOf(source, part);
             why = removeStaleCompanions(target);
+        }
         // Every byte is on the disk: now the names, the base last, so that a listed base always has its
         // spare.
         bool sparePlaced = false;

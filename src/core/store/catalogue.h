@@ -34,8 +34,12 @@ public:
     explicit Catalogue(const Workspace& workspace) : workspace_(workspace) {}
 
     // The files and folders of data/, sorted by name; not the journals SQLite keeps beside a base (they
-    // belong to it) nor the temporary files of a copy in progress.
+    // belong to it) nor the temporary files of a copy, a compaction or a restore in progress.
     QList<Entry> entries() const;
+
+    // Removes what an interrupted copy, compaction or restore left in data/ (never listed, and of no use once
+    // the run that made it is over). Only the owner of the working folder may call it.
+    void sweepLeftovers() const;
 
     // Why a typed name cannot name a base (a path separator, a character or a name that a file cannot hold,
     // a name a device keeps on Windows, too many bytes for a file name once its journal's ending is added);
@@ -52,6 +56,7 @@ public:
     Outcome create(const QString& name) const;
     // Copies the base at `source` to data/<name>.tvb and, as a spare copy, to data/<name>: both are written
     // under temporary names and put on the disk before they are named, and on any failure neither is left.
+    // Both keep the permission bits of the source.
     Outcome duplicate(const QString& source, const QString& name) const;
     // Gives the entry at `path` the name typed (a base keeps its .tvb extension).
     Outcome rename(const QString& path, const QString& name) const;

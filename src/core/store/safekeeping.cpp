@@ -3,6 +3,7 @@
 #include "store/catalogue.h"
 #include "store/disk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,6 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -45,6 +44,19 @@ bool syncFile(const QString& path) {
     return file.open(QIODevice::ReadWrite) && syncToDisk(file);
 }
 
+// A name for a copy in progress, as the catalogue names its own: hidden from every listing, swept by the next
+// run if a crash leaves it.
+QString partIn(const QString& folder) {
+    return folder + QStringLiteral("/.tavorin-") + QUuid::createUuid().toString(QUuid::Id128).left(12) +
+           QStringLiteral(".part");
+}
+
+void sweepParts(const QString& folder) {
+    for (const QString& part : QDir(folder).entryList({QStringLiteral(".tavorin-*.part")},
+                                                      QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder + QLatin1Char('/') + part);
+}
+
 // A connection of our own to one file, closed and removed when it goes.
 class Connection {
 public:
@@ -69,29 +81,88 @@ private:
     bool opened_ = false;
 };
 
-// Why the file is not a sound SQLite base: its pages checked one by one. Empty when it is.
-QString integrityProblem(const QString& path) {
+// The base held for this run alone, by SQLite's own lock, for as long as it lives: nobody may read or write
+// it while it is copied and replaced, and a write a crash interrupted is rolled back first. A base this
+// account cannot write keeps a shared lock, which still keeps every writer out.
+class Hold {
+public:
+    explicit Hold(const QString& path) : connection_(path) {
+        if (!connection_.isOpen()) {
+            failed(connection_.db().lastError());
+            return;
+        }
+        QSqlQuery query(connection_.db());
+        // In exclusive locking mode SQLite never lets go of a lock it took, until the connection closes.
+        if (!query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) ||
+            !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+            failed(query.lastError());
+            return;
+        }
+        query.finish();
+        if (query.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+            query.exec(QStringLiteral("COMMIT"));
+        } else if (const int code = query.lastError().nativeErrorCode().toInt() & 0xff; code != 8) {
+            failed(query.lastError()); // busy; only a read-only base (8) does with a shared lock
+        }
+    }
+    QString problem() const { return problem_; }
+    // The base could not be held because SQLite cannot read it at all (not busy, not missing).
+    bool isDamaged() const { return code_ == 11 || code_ == 26; }
+    QSqlDatabase db() const { return connection_.db(); }
+
+    // A copy of the held base at `target`, made through the lock: a file opened and closed beside SQLite in
+    // this process would release SQLite's locks on it.
+    QString vacuumInto(const QString& target) const {
+        QSqlQuery vacuum(db());
+        if (!vacuum.prepare(QStringLiteral("VACUUM INTO ?")))
+            return explain(vacuum.lastError());
+        vacuum.addBindValue(target);
+        if (!vacuum.exec())
+            return explain(vacuum.lastError());
+        return {};
+    }
+
+private:
+    void failed(const QSqlError& error) {
+        code_ = error.nativeErrorCode().toInt() & 0xff;
+        problem_ = explain(error);
+    }
+
+    Connection connection_;
+    QString problem_;
+    int code_ = 0;
+};
+
+// The one check of a file SQLite has just written whole: its pages and indexes. Empty when it is sound.
+QString pagesProblem(const QString& path) {
     Connection connection(path);
     if (!connection.isOpen())
         return explain(connection.db().lastError());
     QSqlQuery query(connection.db());
-    // The check reads every page many times over: mapped, it reads them from memory.
-    query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
+    query.exec(QStringLiteral("PRAGMA mmap_size = 268435456")); // read from memory, not page by page
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
         return explain(query.lastError());
     if (query.value(0).toString() != QLatin1String("ok"))
         return Safekeeping::tr("ses pages sont endommagées.");
     return {};
 }
 
-// The safety copy of a base that is only ever replaced by a rename, never written in place: a second name
-// for the same file keeps it as it is, for no copy at all. A disk that has no such names gets a copy.
-QString keepSafetyCopy(const QString& basePath, const QString& bak) {
+// The safety copy of a held base, which is only ever replaced by a rename, never written in place: a second
+// name for the same file keeps it as it is, for no copy at all. A disk that has no such names gets a copy
+// made through the lock.
+QString keepSafetyCopy(const Hold& hold, const QString& basePath, const QString& bak) {
     std::error_code error;
     std::filesystem::create_hard_link(pathOf(basePath), pathOf(bak), error);
     if (!error)
         return {};
-    return Catalogue::copyWhole(basePath, bak);
+    return hold.vacuumInto(bak);
+}
+
+// Whether an archive's file was written later than now: the clock has been set back, and the archive may be
+// a newer one than any this run would write. A little leeway for disks that keep coarse times.
+bool writtenInTheFuture(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.lastModified() > QDateTime::currentDateTime().addSecs(120);
 }
 
 } // namespace
@@ -108,12 +179,13 @@ QString Safekeeping::archiveFolder(const QString& folder) {
     return QDir(folder).absoluteFilePath(QStringLiteral("ARCHIVE"));
 }
 
-QString Safekeeping::archive(const QString& basePath, const QString& folder, const QDate& day,
+QString Safekeeping::archive(const QString& basePathGiven, const QString& folder, const QDate& day,
                              QString* written, const std::function<void(int)>& step) {
     const auto tell = [&](int done) {
         if (step)
             step(done);
     };
+    const QString basePath = followLinks(basePathGiven);
     if (const QString problem = regularFileProblem(basePath); !problem.isEmpty())
         return problem;
     const QString archives = archiveFolder(folder);
@@ -122,29 +194,74 @@ QString Safekeeping::archive(const QString& basePath, const QString& folder, con
     const auto generation = [&](int g) {
         return archives + QLatin1Char('/') + archiveName(g, day);
     };
-    // A copy an interrupted run left unfinished is one of ours, and a full-size one: it goes.
-    for (const QString& part : QDir(archives).entryList({QStringLiteral(".tavorin-*.part")},
-                                                        QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(archives + QLatin1Char('/') + part);
+    for (int g = 1; g <= 4; ++g) {
+        const QFileInfo existing(generation(g));
+        if ((existing.exists() || existing.isSymLink()) && (!existing.isFile() || existing.isSymLink()))
+            return tr("L'archive %1 ne peut pas être remplacée : ce n'est pas un fichier d'archive (un "
+                      "dossier "
+                      "ou un lien en a pris le nom). Aucune archive n'a été touchée.")
+                .arg(archiveName(g, day));
+        if (writtenInTheFuture(generation(g)))
+            return tr("L'archive %1 a été écrite le %2, plus tard que l'heure de cet ordinateur (%3) : son "
+                      "horloge semble fausse. Aucune archive n'a été touchée ; remettez l'ordinateur à "
+                      "l'heure, "
+                      "puis recommencez.")
+                .arg(archiveName(g, day),
+                     QFileInfo(generation(g)).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                     QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    }
+    sweepParts(archives); // a full-size copy an interrupted run left
 
-    // The oldest of the day goes; each other moves up by a rename, so that none is ever lost on the way.
-    if (const QString problem = removeIfThere(generation(4)); !problem.isEmpty())
-        return tr("L'archive %1 ne peut pas être supprimée : %2").arg(archiveName(4, day), problem);
+    // The new copy is written whole, put on the disk and checked before any archive moves: a failure here
+    // (a full disk) leaves every archive as it was. A write a crash interrupted is rolled back first, and no
+    // one writes while the copy is made.
+    const QString part = partIn(archives);
+    const auto dropPart = [&](const QString& problem) {
+        QFile::remove(part);
+        return tr("L'archive n'a pas pu être écrite : %1").arg(problem);
+    };
+    if (const QString problem = Base::recover(basePath, [&] { return Catalogue::copyWhole(basePath, part); });
+        !problem.isEmpty())
+        return dropPart(problem);
+    if (const QString problem = pagesProblem(part); !problem.isEmpty())
+        return dropPart(tr("la copie de la base est illisible : %1").arg(problem));
+    keepAccessOf(basePath, part);
     tell(1);
-    for (int g = 3; g >= 1; --g) {
-        if (QFileInfo::exists(generation(g))) {
-            if (const QString problem = replace(generation(g), generation(g + 1)); !problem.isEmpty())
-                return tr("L'archive %1 ne peut pas devenir %2 : %3")
-                    .arg(archiveName(g, day), archiveName(g + 1, day), problem);
-        }
-        if (g > 1)
+
+    // Then the generations move up by renames, the oldest of the day set aside rather than deleted, so that
+    // a failed rename puts back every name already moved.
+    const QString dropped = partIn(archives);
+    QList<QPair<QString, QString>> moved;
+    const auto move = [&](const QString& from, const QString& to) {
+        if (!QFileInfo::exists(from))
+            return QString();
+        if (QString problem = replace(from, to); !problem.isEmpty())
+            return problem;
+        moved.prepend({from, to});
+        return QString();
+    };
+    QString problem = move(generation(4), dropped);
+    if (!problem.isEmpty())
+        problem = tr("L'archive %1 ne peut pas être remplacée : %2").arg(archiveName(4, day), problem);
+    for (int g = 3; g >= 1 && problem.isEmpty(); --g) {
+        if (const QString why = move(generation(g), generation(g + 1)); !why.isEmpty())
+            problem = tr("L'archive %1 ne peut pas devenir %2 : %3")
+                          .arg(archiveName(g, day), archiveName(g + 1, day), why);
+        else if (g > 1)
             tell(5 - g);
     }
-    // A write a crash interrupted is rolled back first, and no one writes while the copy is made.
-    const QString problem =
-        Base::recover(basePath, [&] { return Catalogue::copyWhole(basePath, generation(1)); });
-    if (!problem.isEmpty())
-        return tr("L'archive n'a pas pu être écrite : %1").arg(problem);
+    if (problem.isEmpty()) {
+        if (const QString why = replace(part, generation(1)); !why.isEmpty())
+            problem = tr("L'archive %1 ne peut pas être nommée : %2").arg(archiveName(1, day), why);
+    }
+    if (!problem.isEmpty()) {
+        for (const auto& [from, to] : std::as_const(moved))
+            replace(to, from);
+        QFile::remove(part);
+        syncFolder(archives);
+        return problem;
+    }
+    QFile::remove(dropped);
     syncFolder(archives);
     tell(4);
     if (written)
@@ -152,8 +269,11 @@ QString Safekeeping::archive(const QString& basePath, const QString& folder, con
     return {};
 }
 
-QString Safekeeping::compact(const QString& basePath) {
-    const QString name = QFileInfo(basePath).fileName();
+QString Safekeeping::compact(const QString& basePathGiven) {
+    const QString basePath = followLinks(basePathGiven);
+    const QString name = QFileInfo(basePathGiven).fileName();
+    if (const QString problem = regularFileProblem(basePath); !problem.isEmpty())
+        return tr("La base %1 n'a pas pu être compactée : %2").arg(name, problem);
     const QString bak = bakPath(basePath);
     const QString comp = compPath(basePath);
     // What an interrupted run left: the base itself is always whole (it is only ever replaced by a rename).
@@ -162,32 +282,32 @@ QString Safekeeping::compact(const QString& basePath) {
             return tr("Le fichier %1, laissé par un compactage interrompu, ne peut pas être supprimé : %2")
                 .arg(QFileInfo(leftover).fileName(), problem);
     }
-    if (const QString problem = Base::recover(basePath, [&] { return keepSafetyCopy(basePath, bak); });
-        !problem.isEmpty())
-        return tr("La copie de sécurité de la base %1 n'a pas pu être faite : %2").arg(name, problem);
-
     const auto failed = [&](const QString& problem) {
-        QFile::remove(comp); // the base is untouched; the safety copy stays until a compaction succeeds
+        QFile::remove(comp);
+        QFile::remove(comp + QStringLiteral("-journal"));
         return tr("La base %1 n'a pas pu être compactée : %2").arg(name, problem);
     };
     {
-        Connection connection(basePath);
-        if (!connection.isOpen())
-            return failed(explain(connection.db().lastError()));
-        QSqlQuery vacuum(connection.db());
-        if (!vacuum.prepare(QStringLiteral("VACUUM INTO ?")))
-            return failed(explain(vacuum.lastError()));
-        vacuum.addBindValue(comp);
-        if (!vacuum.exec())
-            return failed(explain(vacuum.lastError()));
+        // Held from the safety copy to the rename: nobody changes the base between its copy and its
+        // replacement, so that nothing written meanwhile is lost.
+        const Hold hold(basePath);
+        if (!hold.problem().isEmpty())
+            return failed(hold.problem());
+        if (const QString problem = keepSafetyCopy(hold, basePath, bak); !problem.isEmpty()) {
+            QFile::remove(bak);
+            return tr("La copie de sécurité de la base %1 n'a pas pu être faite : %2").arg(name, problem);
+        }
+        if (const QString problem = hold.vacuumInto(comp); !problem.isEmpty())
+            return failed(problem);
+        if (const QString problem = pagesProblem(comp); !problem.isEmpty())
+            return failed(problem);
+        if (!syncFile(comp))
+            return failed(tr("la copie compactée n'a pas pu être mise sur le disque."));
+        keepAccessOf(basePath, comp);
+        if (const QString problem = replace(comp, basePath); !problem.isEmpty())
+            return failed(problem);
+        syncFolder(QFileInfo(basePath).absolutePath());
     }
-    if (const QString problem = integrityProblem(comp); !problem.isEmpty())
-        return failed(problem);
-    if (!syncFile(comp))
-        return failed(tr("la copie compactée n'a pas pu être mise sur le disque."));
-    if (const QString problem = replace(comp, basePath); !problem.isEmpty())
-        return failed(problem);
-    syncFolder(QFileInfo(basePath).absolutePath());
     QFile::remove(bak);
     return {};
 }
@@ -196,18 +316,26 @@ QString Safekeeping::restore(Base& base, const QString& candidate) {
     const QString basePath = base.filePath();
     if (!base.isOpen() || basePath.isEmpty())
         return tr("Aucune base n'est ouverte : il n'y a rien à remplacer.");
+    base.close();
+    const QString problem = restoreFile(basePath, candidate, [&base, basePath](bool pagesChecked) {
+        return base.open(basePath, {}, pagesChecked);
+    });
+    if (!base.isOpen())
+        base.open(basePath);
+    return problem;
+}
+
+QString Safekeeping::restoreFile(const QString& basePath, const QString& candidate, const Reopen& reopen,
+                                 QString* keptAs) {
+    const QString target = followLinks(basePath);
     const QString shown = QFileInfo(candidate).fileName();
     if (const QString problem = regularFileProblem(candidate); !problem.isEmpty())
         return tr("%1 ne peut pas être restauré : %2").arg(shown, problem);
 
     // The archive is checked on a copy beside the base: it is never touched, and the copy is renamed in.
-    const QString folder = QFileInfo(basePath).absolutePath();
-    for (const QString& part : QDir(folder).entryList({QStringLiteral(".tavorin-restore*.part")},
-                                                      QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(folder + QLatin1Char('/') + part); // one an interrupted restore left
-    // Named as the catalogue names a copy in progress: hidden from it, and swept if a crash leaves it.
-    const QString incoming = folder + QStringLiteral("/.tavorin-restore") +
-                             QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
+    const QString folder = QFileInfo(target).absolutePath();
+    sweepParts(folder); // what an interrupted restore or copy left
+    const QString incoming = partIn(folder);
     const auto refuse = [&](QString problem) {
         QFile::remove(incoming);
         QFile::remove(incoming + QStringLiteral("-journal"));
@@ -217,34 +345,64 @@ QString Safekeeping::restore(Base& base, const QString& candidate) {
     };
     if (const QString problem = Catalogue::copyWhole(candidate, incoming); !problem.isEmpty())
         return refuse(problem);
-    if (const QString problem = Base::problemWith(incoming); !problem.isEmpty())
+    // Checked once, in full (its kind, its objects, its version, its pages, its columns); opening it below
+    // trusts that verdict rather than reading every page again.
+    if (const QString problem = Base::problemWith(incoming, Base::Role::Archive); !problem.isEmpty())
         return refuse(problem);
-    if (const QString problem = integrityProblem(incoming); !problem.isEmpty())
-        return refuse(problem);
+    if (!syncFile(incoming))
+        return refuse(tr("la copie n'a pas pu être mise sur le disque."));
 
-    const QString bak = bakPath(basePath);
-    base.close();
-    const auto reopen = [&] {
-        return base.open(basePath);
-    };
-    QString problem = removeIfThere(bak);
-    if (problem.isEmpty())
-        problem = keepSafetyCopy(basePath, bak);
-    if (!problem.isEmpty()) {
-        reopen();
-        return refuse(tr("la copie de sécurité de la base n'a pas pu être faite : %1").arg(problem));
-    }
-    if (problem = replace(incoming, basePath); !problem.isEmpty()) {
-        reopen();
-        QFile::remove(bak);
-        return refuse(problem);
-    }
-    syncFolder(folder);
-    if (problem = reopen(); !problem.isEmpty()) {
-        // The restored file would not open: the base that was there comes back.
-        replace(bak, basePath);
+    const QString bak = bakPath(target);
+    if (!QFileInfo::exists(target)) {
+        // No base of that name any more (an administrator's recovery): the archive simply takes its place.
+        if (const QString problem = replace(incoming, target); !problem.isEmpty())
+            return refuse(problem);
         syncFolder(folder);
-        reopen();
+        if (const QString problem = reopen(true); !problem.isEmpty()) {
+            QFile::remove(target);
+            return refuse(problem);
+        }
+        return {};
+    }
+    keepAccessOf(target, incoming);
+    {
+        const Hold hold(target);
+        QString problem = hold.problem();
+        if (!problem.isEmpty() && hold.isDamaged() && keptAs) {
+            // The base is damaged beyond SQLite's reading: it is kept aside, under a name of its own that
+            // nothing sweeps, for whoever wants to look into it, and the archive takes its place.
+            *keptAs = target + QStringLiteral(".endommagee-") +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            if (problem = replace(target, *keptAs); problem.isEmpty())
+                problem = replace(incoming, target);
+            if (!problem.isEmpty()) {
+                replace(*keptAs, target);
+                keptAs->clear();
+                return refuse(problem);
+            }
+            syncFolder(folder);
+            if (problem = reopen(true); !problem.isEmpty())
+                return refuse(problem);
+            return {};
+        }
+        if (problem.isEmpty())
+            problem = removeIfThere(bak);
+        if (problem.isEmpty())
+            problem = keepSafetyCopy(hold, target, bak);
+        if (!problem.isEmpty()) {
+            QFile::remove(bak);
+            return refuse(tr("la copie de sécurité de la base n'a pas pu être faite : %1").arg(problem));
+        }
+        if (problem = replace(incoming, target); !problem.isEmpty()) {
+            QFile::remove(bak);
+            return refuse(problem);
+        }
+        syncFolder(folder);
+    }
+    if (const QString problem = reopen(true); !problem.isEmpty()) {
+        // The restored file would not open: the base that was there comes back.
+        replace(bak, target);
+        syncFolder(folder);
         return refuse(problem);
     }
     QFile::remove(bak);

@@ -24,21 +24,34 @@ public:
 
     // Copies the base at `basePath` (closed) to the day's generation 1 under <folder>/ARCHIVE, the day's
     // generations 1 to 3 moved up by one and the 4th dropped; other days' archives are never touched.
-    // `step` is told 1 to 4 as it goes. Returns an explanation on failure, empty when generation 1 is a
-    // complete copy; `written` gets its path. A failure loses no archive but the day's fourth, which is
-    // dropped first to make room (an interrupted run leaves a gap that the next ones move up and out).
+    // The new copy is written, put on the disk and checked before any archive moves, so that a failure
+    // leaves every archive as it was; an archive of the day written later than the clock's present (the
+    // clock was set back) refuses the run. `step` is told 1 to 4 as it goes. Returns an explanation on
+    // failure, empty when generation 1 is a complete copy; `written` gets its path. The archives keep the
+    // base's permission bits.
     static QString archive(const QString& basePath, const QString& folder, const QDate& day,
                            QString* written = nullptr, const std::function<void(int)>& step = {});
 
     // Compacts the base at `basePath` (closed) in place: a safety copy <base>.bak, a compacted and checked
-    // copy <base>comp, renamed over the base, then the safety copy removed. On failure the base is as it
-    // was. What an interrupted run left beside the base is removed first.
+    // copy <base>comp, renamed over the base, then the safety copy removed, all under SQLite's exclusive lock
+    // on the base. On failure the base is as it was. What an interrupted run left beside the base is removed
+    // first. The compacted base keeps the permission bits of the base; a base that is a symbolic link is
+    // compacted where the link leads.
     static QString compact(const QString& basePath);
 
     // Puts the file at `candidate` in place of the open base, once it has proved to be a sound base of ours;
     // the base that was open is kept as a safety copy until the restored one is open, and put back should
     // that fail. Returns an explanation on failure (the base then open is the one that was).
     static QString restore(Base& base, const QString& candidate);
+
+    // Opens the base once it has been replaced; `pagesChecked` when it is the checked archive.
+    using Reopen = std::function<QString(bool pagesChecked)>;
+    // The same for a base that is not open (the administrator's command line): the base at `basePath`
+    // is replaced under SQLite's exclusive lock and `reopen` must open it. A base missing is simply put
+    // there; a base too damaged to be read at all is kept under a name of its own, given in `keptAs` (only
+    // when `keptAs` is given: otherwise it refuses).
+    static QString restoreFile(const QString& basePath, const QString& candidate, const Reopen& reopen,
+                               QString* keptAs = nullptr);
 
     static QString bakPath(const QString& basePath) { return basePath + QStringLiteral(".bak"); }
     static QString compPath(const QString& basePath) { return basePath + QStringLiteral("comp"); }

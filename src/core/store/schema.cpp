@@ -165,6 +165,91 @@ QList<Column> columns(const QString& table) {
     return all.value(table.toLower());
 }
 
+namespace {
+
+// A statement as SQLite keeps it, spaced alike whatever its line breaks: "CREATE INDEX IF NOT EXISTS x" is
+// kept as "CREATE INDEX x".
+QString normalised(QString sql) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression ifNotExists(
+        QStringLiteral("^CREATE (UNIQUE )?(TABLE|INDEX) IF NOT EXISTS "),
+        QRegularExpression::CaseInsensitiveOption);
+    sql = sql.replace(blanks, QStringLiteral(" ")).trimmed();
+    return sql.replace(ifNotExists, QStringLiteral("CREATE \\1\\2 "));
+}
+
+struct Object {
+    QString type;
+    QString sql; // normalised; empty for an index SQLite makes itself
+};
+
+// Every object schema.sql makes, by name in lower case, read from a base built in memory from it.
+const QHash<QString, Object>& ownObjects() {
+    static const QHash<QString, Object> objects = [] {
+        QHash<QString, Object> result;
+        const QString connection =
+            QStringLiteral("schema-objects-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            if (!db.open())
+                qFatal("No SQLite base in memory: %s", qPrintable(db.lastError().text()));
+            QSqlQuery query(db);
+            for (const QString& statement : statements()) {
+                if (!query.exec(statement))
+                    qFatal("schema.sql does not build: %s", qPrintable(query.lastError().text()));
+            }
+            query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+            while (query.next())
+                result.insert(query.value(1).toString().toLower(),
+                              {query.value(0).toString(), normalised(query.value(2).toString())});
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return result;
+    }();
+    return objects;
+}
+
+QString objectLabel(const QString& type, const QString& name) {
+    if (type == QLatin1String("trigger"))
+        return Tr::tr("le déclencheur %1").arg(name);
+    if (type == QLatin1String("view"))
+        return Tr::tr("la vue %1").arg(name);
+    if (type == QLatin1String("table"))
+        return Tr::tr("la table %1").arg(name);
+    if (type == QLatin1String("index"))
+        return Tr::tr("l'index %1").arg(name);
+    return Tr::tr("l'objet %1 (%2)").arg(name, type);
+}
+
+} // namespace
+
+QStringList foreignObjects(QSqlDatabase db, QSqlError* error) {
+    QStringList foreign;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"))) {
+        *error = query.lastError();
+        return foreign;
+    }
+    static const QRegularExpression statistics(QStringLiteral("^sqlite_stat[1-4]$"));
+    while (query.next()) {
+        const QString type = query.value(0).toString();
+        const QString name = query.value(1).toString();
+        if (type == QLatin1String("table") && statistics.match(name.toLower()).hasMatch())
+            continue;
+        const auto own = ownObjects().constFind(name.toLower());
+        if (own == ownObjects().constEnd() || own->type != type)
+            foreign << objectLabel(type, name);
+        else if (own->sql != normalised(query.value(2).toString()))
+            foreign << Tr::tr("%1 (sa définition n'est pas celle de Tavorin)").arg(objectLabel(type, name));
+    }
+    if (query.lastError().isValid())
+        *error = query.lastError();
+    return foreign;
+}
+
 QString upgrade(QSqlDatabase db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())

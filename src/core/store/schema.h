@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,13 @@ struct Column {
 // The columns of `table` in the schema's order, empty for a table it does not have. Opening a base compares
 // every table with them, so that a base that lost a column is refused rather than failing at every save.
 QList<Column> columns(const QString& table);
+
+// What the base open on `db` holds that schema.sql does not make, each named for the user ("le déclencheur
+// vider"): a trigger, a view, a table or index that is not ours, a table of ours defined otherwise (a check
+// removed), an index of ours defined otherwise. SQLite's own statistics are no object of anyone's. An older
+// base may lack the indexes a later version added: opening adds them. Empty when everything is ours; a
+// failed reading goes to `error`.
+QStringList foreignObjects(QSqlDatabase db, QSqlError* error);
 
 // Brings the base open on `db` from the version it carries up to version(), in one transaction: every step
 // is stored or none, and on failure the base keeps its version. Nothing happens to a base already at

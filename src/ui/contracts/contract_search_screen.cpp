@@ -392,8 +392,7 @@ void ContractSearchScreen::editTemplate(const QString& languageCode) {
     if (sample.templateName.isEmpty())
         sample.templateName =
             kind_ == Kind::Individual ? QStringLiteral("Contrat") : QStringLiteral("Contrat_soc");
-    reports::TemplateEditor editor(workspace_, languageCode, sample, this);
-    editor.exec();
+    reports::TemplateEditor::edit(workspace_, languageCode, sample, this);
 }
 
 } // namespace contracts

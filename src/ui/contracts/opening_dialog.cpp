@@ -114,8 +114,11 @@ OpeningDialog::OpeningDialog(store::Base& base, Kind kind, const QString& custom
         validateButton->click();
     });
 
-    QString problem;
-    number_->setText(contracts_.proposeNumber(QDate::currentDate(), &problem));
+    QString problem, notice;
+    number_->setText(contracts_.proposeNumber(QDate::currentDate(), &problem, &notice));
+    if (!notice.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, notice] { prompter().information(this, QString(), notice); }, Qt::QueuedConnection);
     if (!problem.isEmpty()) // shown once the dialog is up, over it
         QMetaObject::invokeMethod(
             this, [this, problem] { prompter().warning(this, QString(), problem); }, Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,23 +24,49 @@ using Button = widgets::Prompter::Button;
 
 namespace {
 
+// The whole text, never a part of it: a file refused here is refused before the editor shows.
 QString readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(limits::templateBytes));
+    QString problem;
+    return Engine::readTemplate(path, &problem).value_or(QString());
 }
 
 } // namespace
 
+QString TemplateEditor::filePath(const store::Workspace& workspace, const QString& folderLanguage,
+                                 const QString& templateName) {
+    const bool arabic = folderLanguage == QLatin1String("AR");
+    return workspace.reportFolder(arabic ? QStringLiteral("AR") : QStringLiteral("FR")) + QLatin1Char('/') +
+           templateName + QStringLiteral(".html");
+}
+
+QString TemplateEditor::refusal(const store::Workspace& workspace, const QString& folderLanguage,
+                                const QString& templateName) {
+    const QString path = filePath(workspace, folderLanguage, templateName);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return {}; // the built-in layout is shown, to be saved there
+    QString problem;
+    if (!Engine::readTemplate(path, &problem))
+        return tr("Ce modèle ne peut pas être modifié ici : %1").arg(problem);
+    return {};
+}
+
+void TemplateEditor::edit(const store::Workspace& workspace, const QString& folderLanguage, Report sample,
+                          QWidget* parent) {
+    if (const QString problem = refusal(workspace, folderLanguage, sample.templateName); !problem.isEmpty()) {
+        prompter().error(parent, QString(), problem);
+        return;
+    }
+    TemplateEditor editor(workspace, folderLanguage, std::move(sample), parent);
+    editor.exec();
+}
+
 TemplateEditor::TemplateEditor(const store::Workspace& workspace, const QString& folderLanguage,
                                Report sample, QWidget* parent)
-    : QDialog(parent), sample_(std::move(sample)) {
+    : QDialog(parent), root_(workspace.root()), sample_(std::move(sample)) {
     setObjectName(QStringLiteral("templateEditor"));
     const bool arabic = folderLanguage == QLatin1String("AR");
     const QString fileName = sample_.templateName + QStringLiteral(".html");
-    path_ = workspace.reportFolder(arabic ? QStringLiteral("AR") : QStringLiteral("FR")) + QLatin1Char('/') +
-            fileName;
+    path_ = filePath(workspace, folderLanguage, sample_.templateName);
     builtIn_ = QStringLiteral(":/reports/%1/%2")
                    .arg(arabic ? QStringLiteral("etat_Ar") : QStringLiteral("etat_fr"), fileName);
     setWindowTitle(tr("Modèle %1").arg(QDir::toNativeSeparators(path_)));
@@ -110,7 +137,7 @@ TemplateEditor::~TemplateEditor() = default;
 
 void TemplateEditor::updatePreview() {
     delay_.stop();
-    Prepared prepared = Engine::prepareText(text_->toPlainText(), sample_, path_);
+    Prepared prepared = Engine::prepareText(text_->toPlainText(), sample_, path_, {root_});
     problem_ = prepared.problem;
     problemLabel_->setText(problem_);
     problemLabel_->setVisible(!problem_.isEmpty());

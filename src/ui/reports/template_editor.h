@@ -26,6 +26,14 @@ public:
                    QWidget* parent = nullptr);
     ~TemplateEditor() override;
 
+    // Opens the editor on the template, unless the file cannot be edited (beyond the size the engine
+    // prints, or no regular file): then says why, with the limit named, and shows nothing else.
+    static void edit(const store::Workspace& workspace, const QString& folderLanguage, Report sample,
+                     QWidget* parent);
+    // Why the template file of `folderLanguage` cannot be edited; empty when it can (or is not there yet).
+    static QString refusal(const store::Workspace& workspace, const QString& folderLanguage,
+                           const QString& templateName);
+
     QPlainTextEdit* text() const { return text_; }
     QString path() const { return path_; }
     // Why the text does not print as it stands; empty when it does.
@@ -40,6 +48,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static QString filePath(const store::Workspace& workspace, const QString& folderLanguage,
+                            const QString& templateName);
+
+    QString root_; // the working folder: the files a template names are read from it only
     Report sample_;
     QString path_;
     QString builtIn_;
