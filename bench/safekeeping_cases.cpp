@@ -79,6 +79,43 @@ QString plainCopy(const QString& from, const QString& to) {
     return problem;
 }
 
+// Puts a file written through the page cache on the disk, as the program does with each copy it keeps.
+QString syncWhole(const QString& path) {
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    if (handle < 0)
+        return systemError(path);
+    QString problem;
+    if (::fsync(handle) != 0)
+        problem = systemError(path);
+    ::close(handle);
+    return problem;
+}
+
+// One quick_check of the file on a connection of its own, read-write as the program opens one (on a read-only
+// connection SQLite skips the CHECK constraints); `mapped` reads it through memory, as the compaction's check
+// does.
+QString quickCheck(const QString& path, bool mapped) {
+    raw::Connection connection;
+    QString problem = connection.open(path, true);
+    if (problem.isEmpty() && mapped)
+        problem = raw::run(connection.handle(), {{"PRAGMA mmap_size = 268435456", {}, -1}});
+    QList<QList<raw::Value>> found;
+    if (problem.isEmpty())
+        found = raw::rows(connection.handle(), "PRAGMA quick_check", {}, &problem);
+    if (problem.isEmpty() && (found.size() != 1 || found.first().first().bytes != "ok"))
+        problem = QStringLiteral("quick_check found faults in %1").arg(path);
+    return problem;
+}
+
+// A compacted copy of the file at `from` written to `to` by SQLite alone.
+QString vacuumInto(const QString& from, const QString& to) {
+    raw::Connection connection;
+    QString problem = connection.open(from, true);
+    if (problem.isEmpty())
+        problem = raw::run(connection.handle(), {{"VACUUM INTO ?", {raw::Value::text(to)}, -1}});
+    return problem;
+}
+
 QString megabytes(const QString& path) {
     return QString::number(double(QFileInfo(path).size()) / (1 << 20), 'f', 1);
 }
@@ -155,8 +192,8 @@ struct SafekeepingCases::Private {
     void setUpCompaction();
     void setUpRestore();
 
-    // The check SQLite runs under the pragma, on a connection of its own as the program opens one.
-    void addCheck(const std::string& name, const QString* path, const QByteArray& pragma);
+    // One quick_check of the file at `*path`, its connection opened and closed with it.
+    void addCheck(const std::string& name, const QString* path, bool mapped);
     // A plain copy of the file at `*from` to `to`, the copy before removed untimed.
     void addPlainCopy(const std::string& name, const QString* from, std::function<QString()> to);
 };
@@ -250,25 +287,10 @@ QString SafekeepingCases::Private::setUpAlerts() {
     return {};
 }
 
-void SafekeepingCases::Private::addCheck(const std::string& name, const QString* path,
-                                         const QByteArray& pragma) {
-    addFileCase(name, [this, path, pragma](benchmark::State& state) {
+void SafekeepingCases::Private::addCheck(const std::string& name, const QString* path, bool mapped) {
+    addFileCase(name, [this, path, mapped](benchmark::State& state) {
         for (auto _ : state) {
-            state.PauseTiming();
-            raw::Connection connection;
-            // Read-write as the program opens it: on a read-only connection SQLite skips the CHECK
-            // constraints.
-            QString problem = connection.open(*path, true);
-            state.ResumeTiming();
-            QList<QList<raw::Value>> found;
-            if (problem.isEmpty())
-                found = raw::rows(connection.handle(), pragma, {}, &problem);
-            state.PauseTiming();
-            connection.close();
-            state.ResumeTiming();
-            if (problem.isEmpty() && (found.isEmpty() || found.first().first().bytes != "ok"))
-                problem = QStringLiteral("%1 found faults in %2").arg(QString::fromUtf8(pragma), *path);
-            if (!problem.isEmpty()) {
+            if (const QString problem = quickCheck(*path, mapped); !problem.isEmpty()) {
                 skip(state, problem);
                 break;
             }
@@ -334,45 +356,53 @@ void SafekeepingCases::Private::setUpCompaction() {
             }
         }
     });
+    // What no compaction can do without: SQLite writes the compacted copy, reads its pages back once (on a
+    // mapped file, as the program does) and the copy is put on the disk.
     addFileCase("compaction/raw", [this](benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
             QFile::remove(vacuumed);
-            raw::Connection connection;
-            QString problem = connection.open(compacted, true);
             state.ResumeTiming();
+            QString problem = vacuumInto(compacted, vacuumed);
             if (problem.isEmpty())
-                problem =
-                    raw::run(connection.handle(), {{"VACUUM INTO ?", {raw::Value::text(vacuumed)}, -1}});
-            state.PauseTiming();
-            connection.close();
-            state.ResumeTiming();
+                problem = quickCheck(vacuumed, true);
+            if (problem.isEmpty())
+                problem = syncWhole(vacuumed);
             if (!problem.isEmpty()) {
                 skip(state, problem);
                 break;
             }
         }
     });
-    // Its steps beside VACUUM INTO, each alone.
-    addPlainCopy("compaction_step/safety_copy", &compacted,
-                 [this] { return QFileInfo(compacted).absolutePath() + QStringLiteral("/plain-copy.tvb"); });
-    addCheck("compaction_step/integrity_check", &compacted, "PRAGMA integrity_check");
-    summary << SummaryRow{QStringLiteral("compaction of the big base in place (raw: VACUUM INTO)"),
+    // The two halves of that floor, each alone.
+    addFileCase("compaction_step/vacuum_into", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            QFile::remove(vacuumed);
+            state.ResumeTiming();
+            if (const QString problem = vacuumInto(compacted, vacuumed); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    addCheck("compaction_step/quick_check", &compacted, true);
+    summary << SummaryRow{QStringLiteral("compaction of the big base (raw: VACUUM INTO+quick_check+fsync)"),
                           "compaction/program",
                           "compaction/raw",
                           0,
                           1.5,
                           {},
                           0}
-            << SummaryRow{QStringLiteral("  its step: safety copy (a plain copy)"),
-                          "compaction_step/safety_copy",
+            << SummaryRow{QStringLiteral("  its step: VACUUM INTO the compacted copy"),
+                          "compaction_step/vacuum_into",
                           {},
                           0,
                           0,
                           {},
                           0}
-            << SummaryRow{QStringLiteral("  its step: integrity_check of the compacted copy"),
-                          "compaction_step/integrity_check",
+            << SummaryRow{QStringLiteral("  its step: quick_check of the compacted copy (mapped)"),
+                          "compaction_step/quick_check",
                           {},
                           0,
                           0,
@@ -391,24 +421,39 @@ void SafekeepingCases::Private::setUpRestore() {
         if (!restoring.isOpen())
             skip(state, QStringLiteral("the restored base is not open"));
     });
-    addPlainCopy("restore/raw", &archive, [this] {
-        return QFileInfo(restoredPath).absolutePath() + QStringLiteral("/plain-copy.tvb");
-    });
-    // Its steps beside the two copies (the archive in, the open base to its safety copy), each alone.
-    addFileCase("restore_step/problem_with", [this](benchmark::State& state) {
+    // What no restore can do without: the archive copied beside the base and put on the disk, its pages read
+    // once.
+    addFileCase("restore/raw", [this](benchmark::State& state) {
+        const QString copy = QFileInfo(restoredPath).absolutePath() + QStringLiteral("/plain-copy.tvb");
         for (auto _ : state) {
-            if (const QString problem = store::Base::problemWith(archive); !problem.isEmpty()) {
+            state.PauseTiming();
+            QFile::remove(copy);
+            state.ResumeTiming();
+            QString problem = plainCopy(archive, copy);
+            if (problem.isEmpty())
+                problem = quickCheck(copy, false);
+            if (!problem.isEmpty()) {
                 skip(state, problem);
                 break;
             }
         }
     });
-    addCheck("restore_step/quick_check", &archive, "PRAGMA quick_check");
-    addCheck("restore_step/integrity_check", &archive, "PRAGMA integrity_check");
+    // Its steps beside the copy in, each alone.
+    addFileCase("restore_step/problem_with", [this](benchmark::State& state) {
+        for (auto _ : state) {
+            if (const QString problem = store::Base::problemWith(archive, store::Base::Role::Archive);
+                !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    addCheck("restore_step/quick_check", &archive, false);
     addFileCase("restore_step/reopen", [this](benchmark::State& state) {
         store::Base reopened;
         for (auto _ : state) {
-            if (const QString problem = reopened.open(restoredPath); !problem.isEmpty()) {
+            if (const QString problem = reopened.open(restoredPath, {}, /*pagesChecked=*/true);
+                !problem.isEmpty()) {
                 skip(state, problem);
                 break;
             }
@@ -417,11 +462,11 @@ void SafekeepingCases::Private::setUpRestore() {
             state.ResumeTiming();
         }
     });
-    summary << SummaryRow{QStringLiteral("restoring an archive over the open base (raw: plain copy)"),
+    summary << SummaryRow{QStringLiteral("restoring an archive over the open base (raw: copy+quick_check)"),
                           "restore/program",
                           "restore/raw",
                           0,
-                          2,
+                          1.5,
                           {},
                           0}
             << SummaryRow{QStringLiteral("  its step: the archive's checks (raw: quick_check)"),
@@ -431,16 +476,9 @@ void SafekeepingCases::Private::setUpRestore() {
                           0,
                           {},
                           0}
-            << SummaryRow{QStringLiteral("  its step: integrity_check of the archive's copy"),
-                          "restore_step/integrity_check",
-                          {},
-                          0,
-                          0,
-                          {},
-                          0}
-            << SummaryRow{QStringLiteral("  its step: the base reopened (raw: quick_check)"),
+            << SummaryRow{QStringLiteral("  its step: the base reopened, its pages trusted"),
                           "restore_step/reopen",
-                          "restore_step/quick_check",
+                          {},
                           0,
                           0,
                           {},

@@ -12,8 +12,9 @@ namespace bench {
 
 // The dashboard's fleet alerts, and the big-file work of safekeeping: an archive written, the base compacted
 // in place, an archive restored. The alerts are timed against their statements replayed through SQLite's C
-// API; the file operations against what they cannot do with less (a plain copy of the file, or VACUUM INTO),
-// and each check they add is timed on its own, so that a miss can be put down to its step.
+// API; the file operations against what they cannot do with less, measured in the same run (a plain copy
+// of the file; VACUUM INTO, one quick_check and an fsync of the copy; a plain copy and one quick_check), and
+// their steps are timed on their own, so that a miss can be put down to its step.
 class SafekeepingCases {
 public:
     SafekeepingCases();

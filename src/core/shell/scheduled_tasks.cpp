@@ -86,7 +86,8 @@ ScheduledTasks::Result ScheduledTasks::archive(const store::Workspace& workspace
 ScheduledTasks::Result ScheduledTasks::restore(const store::Workspace& workspace, const QString& archivePath,
                                                const QString& baseName) {
     if (archivePath.trimmed().isEmpty())
-        return failure(tr("Vous devez choisir l'archive appropriée pour la recherche d'information complète"));
+        return failure(
+            tr("Vous devez choisir l'archive appropriée pour la recherche d'information complète"));
     SingleInstance instance(workspace.root());
     if (!instance.hold())
         return failure(instance.problem());
@@ -95,7 +96,8 @@ ScheduledTasks::Result ScheduledTasks::restore(const store::Workspace& workspace
     if (path.isEmpty())
         return failure(problem);
     if (!workspace.ensureDataFolder())
-        return failure(store::Catalogue::tr("Le dossier %1 ne peut pas être créé.").arg(workspace.dataFolder()));
+        return failure(
+            store::Catalogue::tr("Le dossier %1 ne peut pas être créé.").arg(workspace.dataFolder()));
     store::Base base;
     QString keptAs;
     problem = store::Safekeeping::restoreFile(
@@ -107,8 +109,9 @@ ScheduledTasks::Result ScheduledTasks::restore(const store::Workspace& workspace
     result.report = tr("Extraction de l'information a bien été") + QLatin1Char('\n') +
                     tr("Base restaurée : %1").arg(QDir::toNativeSeparators(path));
     if (!keptAs.isEmpty())
-        result.report += QLatin1Char('\n') + tr("La base endommagée qu'elle remplace est gardée sous le nom %1.")
-                                                 .arg(QFileInfo(keptAs).fileName());
+        result.report +=
+            QLatin1Char('\n') + tr("La base endommagée qu'elle remplace est gardée sous le nom %1.")
+                                    .arg(QFileInfo(keptAs).fileName());
     return result;
 }
 
