@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using contracts::ContractDraft;
 using contracts::Contracts;
 using contracts::ContractSearchScreen;
@@ -306,6 +308,40 @@ private slots:
         QVERIFY(!text->toPlainText().contains("ESSAI DU MODELE"));
         prompter_->answer(Button::Yes); // leave without saving the built-in layout
         editor.close();
+    }
+
+    // A template the editor could only show in part (and would save cut) is refused before anything shows,
+    // with the limit named; so is a file that is no regular file.
+    void templateEditorRefusesWhatItCannotHold_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("over 2 MB") << "big"
+                                   << "taille supérieure à 2 Mo";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "ce n'est pas un fichier ordinaire";
+    }
+
+    void templateEditorRefusesWhatItCannotHold() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        folder_->installTemplates();
+        const QString path = folder_->workspace().frenchReports() + "/Contrat.html";
+        QVERIFY(QFile::remove(path));
+        if (kind == "big") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><body>" + QByteArray(3 * 1024 * 1024, ' ') + "</body></html>");
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        reports::Report sample;
+        sample.templateName = "Contrat";
+        QWidget parent;
+        reports::TemplateEditor::edit(folder_->workspace(), "FR", sample, &parent);
+        QVERIFY2(prompter_->lastText().startsWith("Ce modèle ne peut pas être modifié ici : "),
+                 qPrintable(prompter_->lastText()));
+        QVERIFY2(prompter_->lastText().contains(said), qPrintable(prompter_->lastText()));
+        QVERIFY(parent.findChildren<reports::TemplateEditor*>().isEmpty());
     }
 
     // A rental from the client file to the vehicle's return, through the screens the agency uses.
