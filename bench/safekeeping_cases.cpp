@@ -4,6 +4,7 @@
 
 #include "fleet/alerts.h"
 #include "store/base.h"
+#include "store/catalogue.h"
 #include "store/safekeeping.h"
 
 #include <QDate>
@@ -338,11 +339,41 @@ void SafekeepingCases::Private::setUpArchive() {
         return QDir(store::Safekeeping::archiveFolder(archives))
             .filePath(store::Safekeeping::archiveName(1, day));
     });
+    // Its steps, each alone: the copy made under the base's read lock, then the check of the copy's pages.
+    addFileCase("archive_step/copy", [this](benchmark::State& state) {
+        const QString target = QDir(archives).filePath(QStringLiteral("copy.tvb"));
+        for (auto _ : state) {
+            state.PauseTiming();
+            QFile::remove(target);
+            state.ResumeTiming();
+            if (const QString problem =
+                    store::Base::recover(source, [&] { return store::Catalogue::copyWhole(source, target); });
+                !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    addCheck("archive_step/quick_check", &source, true);
     summary << SummaryRow{QStringLiteral("archive of the big base written (raw: plain copy)"),
                           "archive/program",
                           "archive/raw",
                           0,
                           1.5,
+                          {},
+                          0}
+            << SummaryRow{QStringLiteral("  its step: the copy, under the base's lock (raw: plain copy)"),
+                          "archive_step/copy",
+                          "archive/raw",
+                          0,
+                          0,
+                          {},
+                          0}
+            << SummaryRow{QStringLiteral("  its step: quick_check of the copy (mapped)"),
+                          "archive_step/quick_check",
+                          {},
+                          0,
+                          0,
                           {},
                           0};
 }

@@ -643,6 +643,10 @@
         <source>Kilométrage arrivé &lt; Kilométrage Demarage</source>
         <translation>عداد الوصول &lt; عداد الانطلاق</translation>
     </message>
+    <message>
+        <source>Le contrat %1 porte le dernier numéro de la suite : le plus petit numéro libre est proposé à sa place. Vérifiez ce contrat s&apos;il a été numéroté par erreur.</source>
+        <translation>العقد %1 يحمل آخر رقم في التسلسل: يُقترح بدلًا من ذلك أصغر رقم متاح. تحقّق من هذا العقد إن كان قد رُقِّم عن طريق الخطأ.</translation>
+    </message>
 </context>
 <context>
     <name>contracts::OpeningDialog</name>
@@ -1730,6 +1734,10 @@ faire le vidange</source>
         <source>Le dossier de travail %1 n&apos;existe pas.</source>
         <translation>مجلد العمل %1 غير موجود.</translation>
     </message>
+    <message>
+        <source>Tavorin est déjà ouvert sur le dossier de travail %1 : sa fenêtre a été mise au premier plan.</source>
+        <translation>برنامج Tavorin مفتوح مسبقًا على مجلد العمل %1: تم إظهار نافذته في المقدمة.</translation>
+    </message>
 </context>
 <context>
     <name>reports::Document</name>
@@ -1872,6 +1880,10 @@ faire le vidange</source>
         <source>Le modèle d&apos;impression %1 ne donne rien à imprimer.</source>
         <translation>نموذج الطباعة %1 لا يُنتج شيئًا للطباعة.</translation>
     </message>
+    <message>
+        <source>hors des dossiers des modèles et du dossier de travail</source>
+        <translation>خارج مجلدات النماذج ومجلد العمل</translation>
+    </message>
 </context>
 <context>
     <name>reports::PreviewDialog</name>
@@ -1951,6 +1963,10 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Les modifications du modèle ne sont pas enregistrées. Les abandonner ?</source>
         <translation>تعديلات النموذج غير محفوظة. هل تريد التخلي عنها؟</translation>
+    </message>
+    <message>
+        <source>Ce modèle ne peut pas être modifié ici : %1</source>
+        <translation>لا يمكن تعديل هذا النموذج هنا: %1</translation>
     </message>
 </context>
 <context>
@@ -2114,22 +2130,26 @@ L&apos;enregistrer quand même ?</source>
     </message>
 </context>
 <context>
-    <name>shell::ScheduledArchive</name>
+    <name>shell::ScheduledTasks</name>
     <message>
-        <source>Choisissez un emplacement pour l&apos;information</source>
-        <translation>اختر مكانا لحفظ المعلومات</translation>
+        <source>--base attend le nom d&apos;une base du dossier %1, pas un chemin : %2</source>
+        <translation>الخيار --base يتطلب اسم قاعدة بيانات من المجلد %1، وليس مسارًا: %2</translation>
     </message>
     <message>
-        <source>Tavorin est ouvert sur le dossier de travail %1 : fermez-le avant d&apos;archiver.</source>
-        <translation>برنامج Tavorin مفتوح على مجلد العمل %1: أغلقه قبل الأرشفة.</translation>
+        <source>Le dossier %1 ne contient pas de base %2.</source>
+        <translation>المجلد %1 لا يحتوي على قاعدة البيانات %2.</translation>
     </message>
     <message>
         <source>Le dossier %1 ne contient aucune base.</source>
         <translation>المجلد %1 لا يحتوي على أي قاعدة بيانات.</translation>
     </message>
     <message>
-        <source>Le dossier %1 contient plusieurs bases : nommez celle à archiver avec --base.</source>
-        <translation>المجلد %1 يحتوي على عدة قواعد بيانات: حدد القاعدة المراد أرشفتها بـ --base.</translation>
+        <source>Le dossier %1 contient plusieurs bases : nommez celle à traiter avec --base.</source>
+        <translation>المجلد %1 يحتوي على عدة قواعد بيانات: حدد القاعدة المراد معالجتها بـ --base.</translation>
+    </message>
+    <message>
+        <source>Choisissez un emplacement pour l&apos;information</source>
+        <translation>اختر مكانا لحفظ المعلومات</translation>
     </message>
     <message>
         <source>Archive écrite : %1</source>
@@ -2138,6 +2158,33 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Base compactée : %1</source>
         <translation>تم ضغط القاعدة: %1</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir l&apos;archive appropriée pour la recherche d&apos;information complète</source>
+        <translation>يجب اختيار الأرشيف المناسب لاسترجاع المعلومات كاملة</translation>
+    </message>
+    <message>
+        <source>Extraction de l&apos;information a bien été</source>
+        <translation>تم استرجاع المعلومات بنجاح</translation>
+    </message>
+    <message>
+        <source>Base restaurée : %1</source>
+        <translation>تم استرجاع القاعدة: %1</translation>
+    </message>
+    <message>
+        <source>La base endommagée qu&apos;elle remplace est gardée sous le nom %1.</source>
+        <translation>القاعدة التالفة التي تم استبدالها محفوظة باسم %1.</translation>
+    </message>
+    <message>
+        <source>La base %1 est saine.</source>
+        <translation>قاعدة البيانات %1 سليمة.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SingleInstance</name>
+    <message>
+        <source>Tavorin est ouvert sur le dossier de travail %1 : fermez-le avant de recommencer.</source>
+        <translation>برنامج Tavorin مفتوح على مجلد العمل %1: أغلقه قبل إعادة المحاولة.</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2403,22 @@ L&apos;enregistrer quand même ?</source>
         <source>La base %1 est en lecture seule : vous pouvez la consulter, mais rien ne pourra y être enregistré. Pour y travailler, rendez le fichier et son dossier modifiables, puis rouvrez-la.</source>
         <translation>قاعدة البيانات %1 للقراءة فقط: يمكنك الاطلاع عليها، لكن لن يُحفظ فيها أي شيء. للعمل عليها، اجعل الملف ومجلده قابلين للتعديل، ثم أعد فتحها.</translation>
     </message>
+    <message>
+        <source>l&apos;archive est endommagée (%1) ; choisissez-en une autre.</source>
+        <translation>الأرشيف تالف (%1)؛ اختر أرشيفًا آخر.</translation>
+    </message>
+    <message>
+        <source>l&apos;archive n&apos;a pas pu être lue : %1</source>
+        <translation>تعذّرت قراءة الأرشيف: %1</translation>
+    </message>
+    <message>
+        <source>l&apos;archive contient ce que Tavorin n&apos;a pas créé (%1).</source>
+        <translation>الأرشيف يحتوي على عناصر لم يُنشئها Tavorin (%1).</translation>
+    </message>
+    <message>
+        <source>La base %1 contient ce que Tavorin n&apos;a pas créé (%2) : elle ne peut pas être ouverte. Restaurez-la depuis une archive avec « Restaurer les données ».</source>
+        <translation>قاعدة البيانات %1 تحتوي على عناصر لم يُنشئها Tavorin (%2): لا يمكن فتحها. استرجعها من أرشيف بواسطة « استرجاع البيانات ».</translation>
+    </message>
 </context>
 <context>
     <name>store::Catalogue</name>
@@ -2508,6 +2571,13 @@ L&apos;enregistrer quand même ?</source>
     </message>
 </context>
 <context>
+    <name>store::FolderLock</name>
+    <message>
+        <source>Le dossier de travail %1 ne peut pas être réservé à ce programme (fichier %2) : %3</source>
+        <translation>تعذر حجز مجلد العمل %1 لهذا البرنامج (الملف %2): %3</translation>
+    </message>
+</context>
+<context>
     <name>store::RestoreDialog</name>
     <message>
         <source>Restauration</source>
@@ -2553,10 +2623,6 @@ L&apos;enregistrer quand même ?</source>
         <translation>تعذّر إنشاء المجلد %1.</translation>
     </message>
     <message>
-        <source>L&apos;archive %1 ne peut pas être supprimée : %2</source>
-        <translation>تعذر حذف الأرشيف %1: %2</translation>
-    </message>
-    <message>
         <source>L&apos;archive %1 ne peut pas devenir %2 : %3</source>
         <translation>تعذر تحويل الأرشيف %1 إلى %2: %3</translation>
     </message>
@@ -2591,6 +2657,38 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>la copie de sécurité de la base n&apos;a pas pu être faite : %1</source>
         <translation>تعذر إنشاء النسخة الاحتياطية للقاعدة: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 ne peut pas être remplacée : ce n&apos;est pas un fichier d&apos;archive (un dossier ou un lien en a pris le nom). Aucune archive n&apos;a été touchée.</source>
+        <translation>تعذر استبدال الأرشيف %1: ليس ملف أرشيف (مجلد أو رابط أخذ اسمه). لم يُغيَّر أي أرشيف.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 a été écrite le %2, plus tard que l&apos;heure de cet ordinateur (%3) : son horloge semble fausse. Aucune archive n&apos;a été touchée ; remettez l&apos;ordinateur à l&apos;heure, puis recommencez.</source>
+        <translation>كُتب الأرشيف %1 في %2، أي بعد الوقت الحالي لهذا الحاسوب (%3): يبدو أن ساعته غير مضبوطة. لم يُغيَّر أي أرشيف؛ اضبط ساعة الحاسوب ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>la copie de la base est illisible : %1</source>
+        <translation>نسخة القاعدة غير مقروءة: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 ne peut pas être remplacée : %2</source>
+        <translation>تعذر استبدال الأرشيف %1: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 ne peut pas être nommée : %2</source>
+        <translation>تعذرت تسمية الأرشيف %1: %2</translation>
+    </message>
+    <message>
+        <source>la copie n&apos;a pas pu être mise sur le disque.</source>
+        <translation>تعذر حفظ النسخة على القرص.</translation>
+    </message>
+    <message>
+        <source>La base %1 n&apos;a pas pu être vérifiée : %2</source>
+        <translation>تعذّر فحص قاعدة البيانات %1: %2</translation>
+    </message>
+    <message>
+        <source>La base %1 est endommagée : la vérification complète de ses pages a trouvé des erreurs. Restaurez-la depuis une archive.</source>
+        <translation>قاعدة البيانات %1 تالفة: وجد الفحص الكامل لصفحاتها أخطاء. استرجعها من أرشيف.</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2773,30 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>la mise à jour de la version %1 à la version %2 a échoué et rien n&apos;a été modifié (%3)</source>
         <translation>فشل تحديثها من الإصدار %1 إلى الإصدار %2 ولم يُغيَّر فيها شيء (%3)</translation>
+    </message>
+    <message>
+        <source>le déclencheur %1</source>
+        <translation>المشغّل %1</translation>
+    </message>
+    <message>
+        <source>la vue %1</source>
+        <translation>العرض %1</translation>
+    </message>
+    <message>
+        <source>la table %1</source>
+        <translation>الجدول %1</translation>
+    </message>
+    <message>
+        <source>l&apos;index %1</source>
+        <translation>الفهرس %1</translation>
+    </message>
+    <message>
+        <source>l&apos;objet %1 (%2)</source>
+        <translation>الكائن %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (sa définition n&apos;est pas celle de Tavorin)</source>
+        <translation>%1 (تعريفه ليس تعريف Tavorin)</translation>
     </message>
 </context>
 <context>

@@ -39,20 +39,23 @@ struct Options {
         QStringLiteral("restore"),
         QStringLiteral("Put the archive <file> in place of a base with no window, once checked, then end."),
         QStringLiteral("file")};
+    QCommandLineOption check{
+        QStringLiteral("check"),
+        QStringLiteral("Check a base's pages, rows and indexes in full with no window, then end.")};
     QCommandLineOption base{
         QStringLiteral("base"),
-        QStringLiteral("With --archive or --restore: the base of data/ (default: the only one)."),
+        QStringLiteral("With --archive, --restore or --check: the base of data/ (default: the only one)."),
         QStringLiteral("name.tvb")};
     QCommandLineOption verbose{
         QStringLiteral("verbose"),
-        QStringLiteral("With --archive or --restore: technical messages on the error output too, not only "
-                       "in tavorin.log.")};
+        QStringLiteral("With --archive, --restore or --check: technical messages on the error output too, "
+                       "not only in tavorin.log.")};
 
     explicit Options(const QCoreApplication& app) {
         parser.setApplicationDescription(QStringLiteral("Tavorin: car-rental agency management"));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({workdir, noSplash, archive, restore, base, verbose});
+        parser.addOptions({workdir, noSplash, archive, restore, check, base, verbose});
         parser.process(app);
     }
 };
@@ -101,12 +104,13 @@ int runTask(int argc, char** argv) {
                             << Qt::endl;
         return 1;
     }
+    const QString baseName = options.parser.value(options.base);
     const shell::ScheduledTasks::Result result =
         options.parser.isSet(options.restore)
-            ? shell::ScheduledTasks::restore(workspace, options.parser.value(options.restore),
-                                             options.parser.value(options.base))
-            : shell::ScheduledTasks::archive(workspace, options.parser.value(options.archive),
-                                             options.parser.value(options.base));
+            ? shell::ScheduledTasks::restore(workspace, options.parser.value(options.restore), baseName)
+        : options.parser.isSet(options.check)
+            ? shell::ScheduledTasks::check(workspace, baseName)
+            : shell::ScheduledTasks::archive(workspace, options.parser.value(options.archive), baseName);
     if (!result.report.isEmpty())
         QTextStream(stdout) << result.report << Qt::endl;
     if (!result.ok)
@@ -119,7 +123,7 @@ int runTask(int argc, char** argv) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument.startsWith("--archive") || argument.startsWith("--restore"))
+        if (argument.startsWith("--archive") || argument.startsWith("--restore") || argument == "--check")
             return runTask(argc, argv);
     }
     QApplication app(argc, argv);
@@ -146,8 +150,13 @@ int main(int argc, char** argv) {
     case shell::SingleInstance::Claim::Claimed:
         break;
     case shell::SingleInstance::Claim::BroughtForward:
-        QTextStream(stderr) << instance.problem() << Qt::endl;
-        return 2; // the running program has been brought forward
+        QTextStream(stderr) << QCoreApplication::translate(
+                                   "main",
+                                   "Tavorin est déjà ouvert sur le dossier de travail %1 : sa fenêtre a "
+                                   "été mise au premier plan.")
+                                   .arg(QDir::toNativeSeparators(workspace.root()))
+                            << Qt::endl;
+        return 2;
     case shell::SingleInstance::Claim::InUse:
     case shell::SingleInstance::Claim::Failed:
         QTextStream(stderr) << instance.problem() << Qt::endl;

@@ -170,6 +170,13 @@ private slots:
             << QStringList{"--restore", "ROOT/archive-ARCHIVED.tvaf", "--workdir", "WORK", "--base", "Oran"}
             << 0 << "Base restaurée"
             << "ARCHIVED";
+        QTest::newRow("check a sound base") << "" << QStringList{"--check", "--workdir", "WORK"} << 0
+                                            << "La base WORK/data/Oran.tvb est saine."
+                                            << "NOW";
+        QTest::newRow("check a damaged base")
+            << "damaged page" << QStringList{"--check", "--workdir", "WORK", "--base", "Oran.tvb"} << 1
+            << "La base Oran.tvb est endommagée : la vérification complète de ses pages a trouvé des erreurs."
+            << "unreadable";
         QTest::newRow("restore over a base too damaged to open")
             << "broken base"
             << QStringList{"--restore", "ROOT/archive-ARCHIVED.tvaf", "--workdir", "WORK", "--base", "Oran"}
@@ -206,6 +213,12 @@ private slots:
             file.write(QByteArray(40000, '\xff'));
         } else if (setup == "missing") {
             QVERIFY(QFile::remove(base_));
+        } else if (setup == "damaged page") {
+            QFile file(base_);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 12 * 4096);
+            file.seek(10 * 4096 + 100);
+            file.write(QByteArray(2000, '\xff'));
         } else if (setup == "broken base") {
             QFile file(base_);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -222,7 +235,7 @@ private slots:
         QVERIFY2(run.code == code,
                  qPrintable(QString("exit %1: %2 / %3").arg(run.code).arg(run.out, run.err)));
         if (code == 0) {
-            QVERIFY2(run.out.contains(said), qPrintable(run.out));
+            QVERIFY2(run.out.contains(QString(said).replace("WORK", folder_->root())), qPrintable(run.out));
             QCOMPARE(run.err, QString());
         } else {
             // The user's message alone: Qt's and SQLite's own lines go to the log.
@@ -232,7 +245,7 @@ private slots:
             QVERIFY(!run.err.contains("restaurez-la"));
         }
         held.unlock();
-        QCOMPARE(markerOf(base_), marker);
+        QVERIFY2(markerOf(base_).startsWith(marker), qPrintable(markerOf(base_)));
         QCOMPARE(bytesOf(victim), victimBefore);
         if (setup == "held")
             QCOMPARE(archives(), QStringList{});

@@ -115,4 +115,20 @@ ScheduledTasks::Result ScheduledTasks::restore(const store::Workspace& workspace
     return result;
 }
 
+ScheduledTasks::Result ScheduledTasks::check(const store::Workspace& workspace, const QString& baseName) {
+    SingleInstance instance(workspace.root());
+    if (!instance.hold())
+        return failure(instance.problem());
+    QString problem;
+    const QString path = basePathOf(workspace, baseName, true, &problem);
+    if (path.isEmpty())
+        return failure(problem);
+    if (problem = store::Safekeeping::verify(path); !problem.isEmpty())
+        return failure(problem);
+    Result result;
+    result.ok = true;
+    result.report = tr("La base %1 est saine.").arg(QDir::toNativeSeparators(path));
+    return result;
+}
+
 } // namespace shell

@@ -31,6 +31,9 @@ public:
     static Result restore(const store::Workspace& workspace, const QString& archivePath,
                           const QString& baseName);
 
+    // The full check of a base of data/, on request (say, a weekly task): its pages, rows and indexes.
+    static Result check(const store::Workspace& workspace, const QString& baseName);
+
     // data/<name>.tvb for a name given from outside: only a plain name of a base of data/ ("Oran.tvb" or
     // "Oran"), never a path; empty with `problem` set otherwise. `mustExist`: the base must be there.
     static QString basePathOf(const store::Workspace& workspace, const QString& baseName, bool mustExist,

@@ -167,6 +167,42 @@ bool writtenInTheFuture(const QString& path) {
 
 } // namespace
 
+QString Safekeeping::verify(const QString& basePath) {
+    const QString name = QFileInfo(basePath).fileName();
+    if (const QString problem = regularFileProblem(basePath); !problem.isEmpty())
+        return problem;
+    QStringList findings;
+    QString problem = Base::recover(basePath, [&]() -> QString {
+        Connection connection(basePath);
+        if (!connection.isOpen())
+            return explain(connection.db().lastError());
+        QSqlQuery query(connection.db());
+        query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+        if (query.exec(QStringLiteral("PRAGMA integrity_check(20)"))) {
+            while (query.next())
+                findings << query.value(0).toString();
+        }
+        if (const QSqlError error = query.lastError(); error.isValid()) {
+            // A page SQLite cannot even walk is a finding too, not a failure to check.
+            if (const int code = error.nativeErrorCode().toInt() & 0xff; code == 11 || code == 26) {
+                findings << error.text();
+                return {};
+            }
+            return explain(error);
+        }
+        return {};
+    });
+    if (!problem.isEmpty())
+        return tr("La base %1 n'a pas pu être vérifiée : %2").arg(name, problem);
+    if (findings != QStringList{QStringLiteral("ok")}) {
+        qWarning().noquote() << "integrity_check of" << basePath << ":" << findings.join(QLatin1String("; "));
+        return tr("La base %1 est endommagée : la vérification complète de ses pages a trouvé des erreurs. "
+                  "Restaurez-la depuis une archive.")
+            .arg(name);
+    }
+    return {};
+}
+
 QString Safekeeping::archiveName(int generation, const QDate& day) {
     return QStringLiteral("ARCH_TAVO-%1-%2.%3.%4.tvaf")
         .arg(generation)

@@ -53,6 +53,10 @@ public:
     static QString restoreFile(const QString& basePath, const QString& candidate, const Reopen& reopen,
                                QString* keptAs = nullptr);
 
+    // The full check of a base's pages, rows and indexes (SQLite's integrity_check): slower than the check
+    // made on opening and after each copy, so run on request. Returns an explanation, empty when it is sound.
+    static QString verify(const QString& basePath);
+
     static QString bakPath(const QString& basePath) { return basePath + QStringLiteral(".bak"); }
     static QString compPath(const QString& basePath) { return basePath + QStringLiteral("comp"); }
 };
