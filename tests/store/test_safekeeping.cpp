@@ -73,6 +73,12 @@ private slots:
             << day
             << QStringList{"ARCH_TAVO-1-5.3.2024.tvaf", "ARCH_TAVO-2-5.3.2024.tvaf",
                            "ARCH_TAVO-3-5.3.2024.tvaf", "ARCH_TAVO-4-5.3.2024.tvaf"};
+        // An interrupted run left a gap: it is filled, and the oldest of the day is kept.
+        QTest::newRow("gap filled") << QStringList{"ARCH_TAVO-1-5.3.2024.tvaf", "ARCH_TAVO-2-5.3.2024.tvaf",
+                                                   "ARCH_TAVO-4-5.3.2024.tvaf"}
+                                    << day
+                                    << QStringList{"ARCH_TAVO-1-5.3.2024.tvaf", "ARCH_TAVO-2-5.3.2024.tvaf",
+                                                   "ARCH_TAVO-3-5.3.2024.tvaf", "ARCH_TAVO-4-5.3.2024.tvaf"};
         QTest::newRow("another day untouched")
             << QStringList{"ARCH_TAVO-1-4.3.2024.tvaf"} << day
             << QStringList{"ARCH_TAVO-1-4.3.2024.tvaf", "ARCH_TAVO-1-5.3.2024.tvaf"};
@@ -99,12 +105,16 @@ private slots:
         QCOMPARE(archiveFiles(), after);
         QCOMPARE(written, archives() + '/' + Safekeeping::archiveName(1, day));
         QCOMPARE(markerOf(written), QString("FIRST"));
-        // The day's older ones moved up by one: generation 2 is what generation 1 was.
-        if (before.contains(Safekeeping::archiveName(1, day))) {
-            QFile second(archives() + '/' + Safekeeping::archiveName(2, day));
-            QVERIFY(second.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromUtf8(second.readAll()), Safekeeping::archiveName(1, day));
-        }
+        // The day's older ones moved up by one as far as the first free name: generation 2 is what
+        // generation 1 was, and a generation 4 that was not in the way stays.
+        const auto holds = [&](int g) {
+            QFile file(archives() + '/' + Safekeeping::archiveName(g, day));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        if (before.contains(Safekeeping::archiveName(1, day)))
+            QCOMPARE(holds(2), Safekeeping::archiveName(1, day));
+        if (before.size() == 3 && !before.contains(Safekeeping::archiveName(3, day)))
+            QCOMPARE(holds(4), Safekeeping::archiveName(4, day));
     }
 
     // Archived, compacted: the base keeps its name and data, smaller, with nothing left beside it.

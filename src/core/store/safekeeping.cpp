@@ -234,14 +234,12 @@ QString Safekeeping::archive(const QString& basePathGiven, const QString& folder
         const QFileInfo existing(generation(g));
         if ((existing.exists() || existing.isSymLink()) && (!existing.isFile() || existing.isSymLink()))
             return tr("L'archive %1 ne peut pas être remplacée : ce n'est pas un fichier d'archive (un "
-                      "dossier "
-                      "ou un lien en a pris le nom). Aucune archive n'a été touchée.")
+                      "dossier ou un lien en a pris le nom). Aucune archive n'a été touchée.")
                 .arg(archiveName(g, day));
         if (writtenInTheFuture(generation(g)))
             return tr("L'archive %1 a été écrite le %2, plus tard que l'heure de cet ordinateur (%3) : son "
                       "horloge semble fausse. Aucune archive n'a été touchée ; remettez l'ordinateur à "
-                      "l'heure, "
-                      "puis recommencez.")
+                      "l'heure, puis recommencez.")
                 .arg(archiveName(g, day),
                      QFileInfo(generation(g)).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
                      QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
@@ -264,27 +262,31 @@ QString Safekeeping::archive(const QString& basePathGiven, const QString& folder
     keepAccessOf(basePath, part);
     tell(1);
 
-    // Then the generations move up by renames, the oldest of the day set aside rather than deleted, so that
-    // a failed rename puts back every name already moved.
+    // Then the generations move up by renames, as far as the first free name: a gap an interrupted run left
+    // is filled rather than the oldest dropped. With all four there, the oldest is set aside rather than
+    // deleted, so that a failed rename puts back every name already moved.
     const QString dropped = partIn(archives);
     QList<QPair<QString, QString>> moved;
     const auto move = [&](const QString& from, const QString& to) {
-        if (!QFileInfo::exists(from))
-            return QString();
         if (QString problem = replace(from, to); !problem.isEmpty())
             return problem;
         moved.prepend({from, to});
+        tell(qMin(int(moved.size()) + 1, 3));
         return QString();
     };
-    QString problem = move(generation(4), dropped);
-    if (!problem.isEmpty())
-        problem = tr("L'archive %1 ne peut pas être remplacée : %2").arg(archiveName(4, day), problem);
-    for (int g = 3; g >= 1 && problem.isEmpty(); --g) {
+    int free = 1;
+    while (free <= 4 && QFileInfo::exists(generation(free)))
+        ++free;
+    QString problem;
+    if (free > 4) {
+        free = 4;
+        if (const QString why = move(generation(4), dropped); !why.isEmpty())
+            problem = tr("L'archive %1 ne peut pas être remplacée : %2").arg(archiveName(4, day), why);
+    }
+    for (int g = free - 1; g >= 1 && problem.isEmpty(); --g) {
         if (const QString why = move(generation(g), generation(g + 1)); !why.isEmpty())
             problem = tr("L'archive %1 ne peut pas devenir %2 : %3")
                           .arg(archiveName(g, day), archiveName(g + 1, day), why);
-        else if (g > 1)
-            tell(5 - g);
     }
     if (problem.isEmpty()) {
         if (const QString why = replace(part, generation(1)); !why.isEmpty())
