@@ -339,7 +339,8 @@ void SafekeepingCases::Private::setUpArchive() {
         return QDir(store::Safekeeping::archiveFolder(archives))
             .filePath(store::Safekeeping::archiveName(1, day));
     });
-    // Its steps, each alone: the copy made under the base's read lock, then the check of the copy's pages.
+    // Its main step alone: the copy made under the base's read lock (the copy is then compared with the base
+    // by its size and header, not read through).
     addFileCase("archive_step/copy", [this](benchmark::State& state) {
         const QString target = QDir(archives).filePath(QStringLiteral("copy.tvb"));
         for (auto _ : state) {
@@ -354,7 +355,6 @@ void SafekeepingCases::Private::setUpArchive() {
             }
         }
     });
-    addCheck("archive_step/quick_check", &source, true);
     summary << SummaryRow{QStringLiteral("archive of the big base written (raw: plain copy)"),
                           "archive/program",
                           "archive/raw",
@@ -365,13 +365,6 @@ void SafekeepingCases::Private::setUpArchive() {
             << SummaryRow{QStringLiteral("  its step: the copy, under the base's lock (raw: plain copy)"),
                           "archive_step/copy",
                           "archive/raw",
-                          0,
-                          0,
-                          {},
-                          0}
-            << SummaryRow{QStringLiteral("  its step: quick_check of the copy (mapped)"),
-                          "archive_step/quick_check",
-                          {},
                           0,
                           0,
                           {},

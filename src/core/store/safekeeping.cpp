@@ -147,6 +147,18 @@ QString pagesProblem(const QString& path) {
     return {};
 }
 
+// Why `copy` is not a whole copy of the base at `original` (its size, and SQLite's header that describes the
+// file); empty when it is. A byte copy of a base checked on opening needs no page check of its own: the bytes
+// are those of the base, written and synced without error.
+QString incompleteCopy(const QString& original, const QString& copy) {
+    QFile from(original), to(copy);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::ReadOnly))
+        return Safekeeping::tr("la copie de la base ne peut pas être relue.");
+    if (from.size() != to.size() || from.read(100) != to.read(100))
+        return Safekeeping::tr("la copie de la base n'est pas complète.");
+    return {};
+}
+
 // The safety copy of a held base, which is only ever replaced by a rename, never written in place: a second
 // name for the same file keeps it as it is, for no copy at all. A disk that has no such names gets a copy
 // made through the lock.
@@ -257,8 +269,8 @@ QString Safekeeping::archive(const QString& basePathGiven, const QString& folder
     if (const QString problem = Base::recover(basePath, [&] { return Catalogue::copyWhole(basePath, part); });
         !problem.isEmpty())
         return dropPart(problem);
-    if (const QString problem = pagesProblem(part); !problem.isEmpty())
-        return dropPart(tr("la copie de la base est illisible : %1").arg(problem));
+    if (const QString problem = incompleteCopy(basePath, part); !problem.isEmpty())
+        return dropPart(problem);
     keepAccessOf(basePath, part);
     tell(1);
 
