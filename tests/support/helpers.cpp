@@ -1,6 +1,9 @@
 #include "support/helpers.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -31,13 +34,43 @@ int pdfPages(const QString& path) {
     return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
 }
 
+namespace {
+
+// Ends a modal window whatever its own closing would ask: a failed check must not leave the test waiting
+// on a window nobody will answer.
+void endModal(QWidget* modal) {
+    modal->close();
+    if (!modal->isVisible())
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->hide();
+    if (!QTest::currentTestFailed())
+        QTest::qFail("the modal window refused to close", __FILE__, __LINE__);
+}
+
+void checkWhenShown(const std::function<void(QWidget*)>& check, const QDeadlineTimer& deadline) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        // Not up yet (a window may show after some work): look again shortly.
+        if (!deadline.hasExpired())
+            QTimer::singleShot(10, [check, deadline] { checkWhenShown(check, deadline); });
+        else
+            QTest::qFail("no modal window was shown", __FILE__, __LINE__);
+        return;
+    }
+    const QPointer<QWidget> shown(modal);
+    check(modal);
+    if (shown)
+        endModal(shown);
+}
+
+} // namespace
+
 void whileModal(const std::function<void(QWidget*)>& check) {
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        check(modal);
-        modal->close();
-    });
+    const QDeadlineTimer deadline(10000);
+    QTimer::singleShot(0, [check, deadline] { checkWhenShown(check, deadline); });
 }
 
 } // namespace testing

@@ -6,13 +6,18 @@
 
 namespace testing {
 
+// A fixture that cannot be made is no test at all: the program stops and says why, rather than running the
+// test on a half-made folder (QVERIFY would only leave the constructor).
 TempWorkspace::TempWorkspace() : workspace_(dir_.path()) {
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir().mkpath(workspace_.dataFolder()));
-    QVERIFY(QFile::copy(QStringLiteral(TAVORIN_BUILD_WORKDIR "/location.NEW"), workspace_.templateBase()));
+    if (!dir_.isValid())
+        qFatal("no temporary working folder: %s", qPrintable(dir_.errorString()));
+    if (!QDir().mkpath(workspace_.dataFolder()))
+        qFatal("cannot make %s", qPrintable(workspace_.dataFolder()));
+    if (!QFile::copy(QStringLiteral(TAVORIN_BUILD_WORKDIR "/location.NEW"), workspace_.templateBase()))
+        qFatal("cannot copy the template base from %s", TAVORIN_BUILD_WORKDIR);
     QFile language(workspace_.languageFile());
-    QVERIFY(language.open(QIODevice::WriteOnly));
-    language.write("FR\n");
+    if (!language.open(QIODevice::WriteOnly) || language.write("FR\n") != 3)
+        qFatal("cannot write %s", qPrintable(workspace_.languageFile()));
 }
 
 QString TempWorkspace::addBase(const QString& name) const {
