@@ -21,6 +21,10 @@ public:
     QList<store::ColumnsModel::Column> columns() const;
 
     QSqlQuery list(const store::Filter& filter = {}) const;
+    // The same rows shown by a grid's model, read as it scrolls.
+    void listInto(QSqlQueryModel& model, const store::Filter& filter = {}) const {
+        model.setQuery(list(filter));
+    }
     int count(const store::Filter& filter = {}) const;
     // Where the contract stands in the filtered list; -1 when the filter leaves it out.
     int position(const QString& number, const store::Filter& filter = {}) const;

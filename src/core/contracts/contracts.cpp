@@ -245,11 +245,31 @@ bool Contracts::exists(const QString& number) const {
     return query.next();
 }
 
-QSqlQuery Contracts::availableVehicles() const {
-    return store::runBound(
+QList<Contracts::VehicleChoice> Contracts::availableVehicles() const {
+    QSqlQuery query = store::runBound(
         base_,
         QStringLiteral("SELECT mate, mode FROM vehicule WHERE despo = 1 AND choix = 1 ORDER BY mode, mate"),
-        {}, true);
+        {});
+    QList<VehicleChoice> vehicles;
+    while (query.next())
+        vehicles.append({query.value(0).toString(), query.value(1).toString()});
+    return vehicles;
+}
+
+Contracts::ReturnFigures Contracts::returnFigures(const QString& number) const {
+    QSqlQuery stored = store::runBound(
+        base_,
+        QStringLiteral("SELECT kelo_dem, kelo_arr, qtt_gaz, mont_rota FROM %1 WHERE cod_cont = ?")
+            .arg(table()),
+        {number});
+    ReturnFigures figures;
+    if (stored.next()) {
+        figures.departure = std::llround(stored.value(0).toDouble());
+        figures.arrival = std::llround(stored.value(1).toDouble());
+        figures.fuel = stored.value(2).toLongLong();
+        figures.late = stored.value(3).toLongLong();
+    }
+    return figures;
 }
 
 QVariantMap Contracts::customerOf(const QString& code) const {

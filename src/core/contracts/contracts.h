@@ -66,8 +66,19 @@ public:
     QString proposeNumber(const QDate& today, QString* problem, QString* notice = nullptr) const;
     bool exists(const QString& number) const;
 
-    // The vehicles a new contract may take (in service and available): registration and model, by model.
-    QSqlQuery availableVehicles() const;
+    // A vehicle a new contract may take, as the opening dialog offers it.
+    struct VehicleChoice {
+        QString registration; // mate
+        QString model;        // mode
+    };
+    // The vehicles a new contract may take (in service and available), by model.
+    QList<VehicleChoice> availableVehicles() const;
+
+    // What a contract's return holds: its departure mileage, and zeros until its return is recorded.
+    struct ReturnFigures {
+        qint64 departure = 0, arrival = 0, fuel = 0, late = 0;
+    };
+    ReturnFigures returnFigures(const QString& number) const;
     // A customer's row (client or Societe) and a vehicle's, column → value; empty when there is none.
     QVariantMap customerOf(const QString& code) const;
     QVariantMap vehicleOf(const QString& registration) const;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -68,6 +69,9 @@ public:
     // The grid: its columns (gridColumns()) for the rows the filter keeps, by number; how many there are;
     // where a customer stands among them (-1 when the filter leaves him out).
     QSqlQuery listQuery(const Filter& filter = {}) const;
+    void listInto(QSqlQueryModel& model, const Filter& filter = {}) const {
+        model.setQuery(listQuery(filter));
+    }
     int count(const Filter& filter = {}) const;
     int position(const QString& number, const Filter& filter = {}) const;
     // Case-insensitive "contains" in the grid's columns: every typed column must match (column → text), or,
@@ -91,6 +95,9 @@ public:
     // The contract list: every column of the contract table plus mon_vehicule (the vehicle's mode, empty when
     // the vehicle no longer exists), in order of departure; its totals; its search row.
     QSqlQuery contractsQuery(const QString& number, const Filter& filter = {}) const;
+    void contractsInto(QSqlQueryModel& model, const QString& number, const Filter& filter = {}) const {
+        model.setQuery(contractsQuery(number, filter));
+    }
     ContractTotals contractTotals(const QString& number, const Filter& filter = {}) const;
     Filter contractFilter(const QMap<QString, QString>& typed) const;
     // Deletes one contract; a contract still open makes its vehicle available again.

@@ -5,6 +5,13 @@
 
 namespace customers {
 
+QStringList Drivers::numbers() const {
+    QStringList numbers;
+    for (QSqlQuery drivers = listQuery(); drivers.next();)
+        numbers << drivers.value(0).toString();
+    return numbers;
+}
+
 const store::TableDescription& driverTable() {
     static const store::TableDescription table = [] {
         using store::FieldKind;

@@ -4,6 +4,7 @@
 #include "store/table.h"
 
 #include <QCoreApplication>
+#include <QSqlQueryModel>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,9 @@ public:
     std::optional<store::Record> load(const QString& number) const { return rows_.load(number); }
     // The grid, by number; where a driver stands in it.
     QSqlQuery listQuery() const { return rows_.list(); }
+    void listInto(QSqlQueryModel& model) const { model.setQuery(listQuery()); }
+    // Every driver's number, in order, as a contract's drop-down offers them.
+    QStringList numbers() const;
     int position(const QString& number) const { return rows_.position(number); }
 
     // Stores a new driver (his number checked and taken) or the fields of one; on failure nothing is stored.

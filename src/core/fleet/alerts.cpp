@@ -71,6 +71,12 @@ std::optional<std::array<int, 6>> Alerts::counts(const QDate& today, QString* pr
     return result;
 }
 
+void Alerts::listInto(QSqlQueryModel& model, Alert alert, const QDate& today) const {
+    model.setQuery(list(alert, today));
+    while (model.canFetchMore())
+        model.fetchMore();
+}
+
 QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
     QString where = condition(alert);
     QString days = QStringLiteral("NULL");
@@ -102,8 +108,8 @@ QList<store::ColumnsModel::Column> Alerts::columns(Alert alert) {
     case Alert::Out:
         return {registration, model};
     case Alert::Available:
-        return {registration, column("type", QT_TR_NOOP("type")), column("coul", QT_TR_NOOP("Couleur")), model,
-                column("despo", QT_TR_NOOP("désponible"))};
+        return {registration, column("type", QT_TR_NOOP("type")), column("coul", QT_TR_NOOP("Couleur")),
+                model, column("despo", QT_TR_NOOP("désponible"))};
     default:
         break;
     }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlQueryModel>
 #include <QVariantMap>
 
 #include <array>
@@ -36,6 +37,8 @@ public:
     // The vehicles behind an alert, by registration: mate, type, mode, coul, despo, ale_che, Ale_vid and, for
     // insurance and inspection, nbrjoure (the days left, negative once ended).
     QSqlQuery list(Alert alert, const QDate& today) const;
+    // The same rows, all read into a grid's model (a fleet: a few hundred rows at most).
+    void listInto(QSqlQueryModel& model, Alert alert, const QDate& today) const;
     // The grid's columns for the alert's list, captioned in the interface language.
     static QList<store::ColumnsModel::Column> columns(Alert alert);
 

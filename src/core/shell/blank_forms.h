@@ -2,6 +2,7 @@
 
 #include "reports/report.h"
 #include "shell/navigation.h"
+#include "store/base.h"
 
 #include <QSqlDatabase>
 
@@ -13,5 +14,8 @@ namespace shell {
 // that does not apply hidden (the driver block without a driver, the no-driver notice with one). Nothing for
 // the other entries.
 std::optional<reports::Report> blankContractForm(Screen screen, const QSqlDatabase& db);
+inline std::optional<reports::Report> blankContractForm(Screen screen, const store::Base& base) {
+    return blankContractForm(screen, base.database());
+}
 
 } // namespace shell

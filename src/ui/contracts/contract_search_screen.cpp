@@ -244,7 +244,7 @@ QString ContractSearchScreen::currentNumber() const {
 }
 
 void ContractSearchScreen::refresh(const QString& number) {
-    model_->setQuery(search_.list(filter_));
+    search_.listInto(*model_, filter_);
     const int count = search_.count(filter_);
     grid_->setFooter(kind_ == Kind::Individual ? tr("Nbr :  %1").arg(count, 2, 10, QLatin1Char('0'))
                                                : tr("Nbr  : %1").arg(count, 2, 10, QLatin1Char('0')));

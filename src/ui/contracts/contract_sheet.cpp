@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -294,8 +293,7 @@ void ContractSheet::fillDrivers() {
     driver_->blockSignals(true);
     driver_->clear();
     driver_->addItem(QString()); // no driver
-    for (QSqlQuery drivers = customers::Drivers(base_).listQuery(); drivers.next();)
-        driver_->addItem(drivers.value(0).toString());
+    driver_->addItems(customers::Drivers(base_).numbers());
     driver_->setCurrentIndex(qMax(0, driver_->findText(chosen)));
     driver_->blockSignals(false);
 }

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace contracts {
@@ -55,8 +54,8 @@ OpeningDialog::OpeningDialog(store::Base& base, Kind kind, const QString& custom
     registration_->setReadOnly(true);
     vehicle_ = new QComboBox;
     vehicle_->setObjectName(QStringLiteral("vehicle"));
-    for (QSqlQuery vehicles = contracts_.availableVehicles(); vehicles.next();)
-        vehicle_->addItem(vehicles.value(1).toString(), vehicles.value(0));
+    for (const Contracts::VehicleChoice& vehicle : contracts_.availableVehicles())
+        vehicle_->addItem(vehicle.model, vehicle.registration);
     vehicle_->setCurrentIndex(-1);
     start_ = new widgets::DateField;
     start_->setObjectName(QStringLiteral("start"));

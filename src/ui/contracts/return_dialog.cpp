@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -62,16 +61,11 @@ ReturnDialog::ReturnDialog(store::Base& base, Kind kind, const QString& number, 
     layout->addLayout(buttons);
 
     // What the contract holds: zeros until its return, the recorded values after.
-    QSqlQuery stored = store::runBound(
-        base,
-        QStringLiteral("SELECT kelo_dem, kelo_arr, qtt_gaz, mont_rota FROM %1 WHERE cod_cont = ?")
-            .arg(contracts_.table()),
-        {number});
-    const bool found = stored.next();
-    departure_->setValue(std::optional<qint64>(found ? std::llround(stored.value(0).toDouble()) : 0));
-    arrival_->setValue(std::optional<qint64>(found ? std::llround(stored.value(1).toDouble()) : 0));
-    fuel_->setValue(std::optional<qint64>(found ? stored.value(2).toLongLong() : 0));
-    late_->setValue(std::optional<qint64>(found ? stored.value(3).toLongLong() : 0));
+    const Contracts::ReturnFigures stored = contracts_.returnFigures(number);
+    departure_->setValue(std::optional<qint64>(stored.departure));
+    arrival_->setValue(std::optional<qint64>(stored.arrival));
+    fuel_->setValue(std::optional<qint64>(stored.fuel));
+    late_->setValue(std::optional<qint64>(stored.late));
     showDifference();
 
     connect(arrival_, &QLineEdit::textChanged, this, &ReturnDialog::showDifference);

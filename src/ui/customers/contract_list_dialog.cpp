@@ -138,7 +138,7 @@ void ContractListDialog::showCustomer() {
 }
 
 void ContractListDialog::refresh() {
-    model_->setQuery(file_.contractsQuery(number_, filter_));
+    file_.contractsInto(*model_, number_, filter_);
     const ContractTotals totals = file_.contractTotals(number_, filter_);
     grid_->setFooter(tr("Nombre : %1    Total : %2 DA")
                          .arg(totals.count, 2, 10, QLatin1Char('0'))

@@ -84,7 +84,7 @@ CustomerFileScreen::CustomerFileScreen(const store::Workspace& workspace, store:
 CustomerFileScreen::~CustomerFileScreen() = default;
 
 void CustomerFileScreen::reloadRows() {
-    model_->setQuery(file_->listQuery(filter_));
+    file_->listInto(*model_, filter_);
 }
 
 QString CustomerFileScreen::footerText() const {

@@ -35,7 +35,7 @@ DriverFile::DriverFile(store::Base& base, QWidget* parent) : EntryScreen(base, p
 DriverFile::~DriverFile() = default;
 
 void DriverFile::reloadRows() {
-    model_->setQuery(drivers_.listQuery());
+    drivers_.listInto(*model_);
 }
 
 int DriverFile::rowOf(const QVariant& key) const {

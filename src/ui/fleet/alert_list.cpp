@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include <span>
@@ -99,9 +98,7 @@ AlertList::AlertList(store::Base& base, Alert alert, const QDate& today, QWidget
         if (columns.at(i).field == QLatin1String("despo"))
             model_->despoColumn = int(i);
     }
-    model_->setQuery(alerts_.list(alert, today));
-    while (model_->canFetchMore()) // a fleet: a few hundred rows at most, counted in the footer
-        model_->fetchMore();
+    alerts_.listInto(*model_, alert, today); // every row: the footer counts them
     grid_ = new widgets::RecordGrid;
     grid_->setObjectName(QStringLiteral("grid"));
     grid_->setModel(model_);

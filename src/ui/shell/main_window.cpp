@@ -156,7 +156,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
     for (Screen form : {Screen::BlankClientFormWithDriver, Screen::BlankClientFormWithoutDriver,
                         Screen::BlankCompanyFormWithDriver, Screen::BlankCompanyFormWithoutDriver}) {
         provide(form, [this, form](QWidget* parent) -> QWidget* {
-            return preview(*blankContractForm(form, base_.database()), parent);
+            return preview(*blankContractForm(form, base_), parent);
         });
     }
 }

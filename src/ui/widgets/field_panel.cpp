@@ -273,9 +273,8 @@ QVariant FieldPanel::value(const QString& column) const {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         // A masked field left blank still shows its separators ("--", ":"): that is nothing typed.
         const QString text = line->text();
-        if (!line->inputMask().isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
-                return c.isLetterOrNumber();
-            }))
+        if (!line->inputMask().isEmpty() &&
+            std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             return QString();
         return text;
     }

@@ -1,0 +1,20 @@
+# Fails when a file under src/ui reaches the database itself: screens get records, values or a model from
+# src/core, and never run, hold or iterate a query. Run by CTest (test "ui_reaches_no_database").
+#   cmake -DUI=<src/ui> -P check_ui_wall.cmake
+file(GLOB_RECURSE sources "${UI}/*.cpp" "${UI}/*.h")
+set(forbidden "QSqlQuery[^M]|QSqlDatabase|QSqlRecord|QSqlError|runBound|[.>]database\\(\\)|setQuery\\(|listQuery\\(")
+set(found "")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "${forbidden}")
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        if(NOT line MATCHES "^//")
+            file(RELATIVE_PATH shown "${UI}/.." "${source}")
+            string(APPEND found "\n  ${shown}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(found)
+    message(FATAL_ERROR "The screens reach the database themselves (move this into src/core):${found}")
+endif()
+message(STATUS "No file of src/ui reaches the database.")
