@@ -438,7 +438,7 @@ store::Problem Contracts::recordReturn(const QString& number, qint64 arrival, qi
     const qint64 departure = std::llround(stored.value(0).toDouble());
     const qint64 previous = std::llround(stored.value(1).toDouble());
     const QString vehicle = stored.value(2).toString();
-    if (arrival < departure)
+    if (!arrivalAccepted(departure, arrival))
         return {QStringLiteral("arrival"), arrivalBelowDeparture()};
     const bool returned = previous != 0;
     const qint64 driven = returned ? arrival - previous : arrival - departure;

@@ -78,6 +78,8 @@ public:
     struct ReturnFigures {
         qint64 departure = 0, arrival = 0, fuel = 0, late = 0;
     };
+    // The one rule of a return's mileage, for the dialog as it is typed and for the save.
+    static bool arrivalAccepted(qint64 departure, qint64 arrival) { return arrival >= departure; }
     ReturnFigures returnFigures(const QString& number) const;
     // A customer's row (client or Societe) and a vehicle's, column → value; empty when there is none.
     QVariantMap customerOf(const QString& code) const;

@@ -58,13 +58,21 @@ QString Drivers::storedNumber(const QString& typed, QString* problem) {
     return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
-store::Problem Drivers::add(const store::Record& driver) {
+store::Problem Drivers::checkNewNumber(QString& typed) const {
     QString problem;
-    const QString number = storedNumber(driver.value(QStringLiteral("cod_che")).toString(), &problem);
+    const QString number = storedNumber(typed, &problem);
     if (number.isEmpty())
         return {QStringLiteral("cod_che"), problem};
     if (exists(number))
         return {QStringLiteral("cod_che"), numberTaken()};
+    typed = number;
+    return {};
+}
+
+store::Problem Drivers::add(const store::Record& driver) {
+    QString number = driver.value(QStringLiteral("cod_che")).toString();
+    if (const store::Problem problem = checkNewNumber(number))
+        return problem;
     store::Record stored = driver;
     stored.insert(QStringLiteral("cod_che"), number);
     return rows_.add(stored);

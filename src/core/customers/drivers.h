@@ -24,6 +24,9 @@ public:
     // The typed number in its stored form (7, 07 and 007 are all 007); empty, with the reason in `problem`,
     // for what is no number from 1 to 999.
     static QString storedNumber(const QString& typed, QString* problem);
+    // The number typed for a new driver, turned into its stored form when it is a number from 1 to 999 that
+    // no driver holds; otherwise the problem, naming cod_che.
+    store::Problem checkNewNumber(QString& typed) const;
     bool exists(const QString& number) const { return rows_.exists(number); }
     std::optional<store::Record> load(const QString& number) const { return rows_.load(number); }
     // The grid, by number; where a driver stands in it.

@@ -93,7 +93,7 @@ void ReturnDialog::showDifference() {
 void ReturnDialog::checkArrival(QWidget* left, QWidget* now) {
     if (warning_ || left != arrival_ || !now || !isAncestorOf(now) || now == validateButton_)
         return;
-    if (arrival_->valueOr(0) >= departure_->valueOr(0))
+    if (Contracts::arrivalAccepted(departure_->valueOr(0), arrival_->valueOr(0)))
         return;
     warning_ = true;
     prompter().warning(this, QString(), Contracts::arrivalBelowDeparture());

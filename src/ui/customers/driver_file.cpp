@@ -55,14 +55,7 @@ store::Problem DriverFile::checkKey(QString& typed) {
         typed = entryKey().toString(); // a driver's number never changes
         return {};
     }
-    QString problem;
-    const QString number = Drivers::storedNumber(typed, &problem);
-    if (number.isEmpty())
-        return {QStringLiteral("cod_che"), problem};
-    if (drivers_.exists(number))
-        return {QStringLiteral("cod_che"), Drivers::numberTaken()};
-    typed = number;
-    return {};
+    return drivers_.checkNewNumber(typed);
 }
 
 store::Problem DriverFile::write(const store::Record& record) {
