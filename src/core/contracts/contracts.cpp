@@ -305,6 +305,14 @@ store::Problem Contracts::open(ContractDraft& draft) const {
     draft.mileageOut = std::llround(vehicle.value(0).toDouble());
     if (!draft.contractDate.isValid())
         draft.contractDate = QDate::currentDate();
+    // A new contract leaves from the agency's province, now.
+    if (draft.placeFrom.isEmpty())
+        draft.placeFrom = customers::Agency(base_).load().value(QStringLiteral("WILAYA")).toString();
+    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    if (draft.timeFrom.isEmpty())
+        draft.timeFrom = now;
+    if (draft.timeTo.isEmpty())
+        draft.timeTo = now;
     return {};
 }
 

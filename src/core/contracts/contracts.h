@@ -86,7 +86,8 @@ public:
     QVariantMap vehicleOf(const QString& registration) const;
 
     // A new contract from the opening dialog, checked: a vehicle chosen, both dates, the end after the
-    // start, a well-formed number no contract of the kind holds. Its departure mileage is the vehicle's.
+    // start, a well-formed number no contract of the kind holds. Its departure mileage is the vehicle's; it
+    // leaves from the agency's province (WILAYA) today, at the present time, unless the draft says otherwise.
     // The problem names the field to go back to: "vehicle", "start", "end" or "number".
     store::Problem open(ContractDraft& draft) const;
 

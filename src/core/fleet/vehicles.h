@@ -35,6 +35,8 @@ public:
     // Another vehicle than the one registered `except` already has this registration, whatever its case.
     bool isTaken(const QString& mate, const QString& except = {}) const;
     std::optional<store::Record> load(const QString& mate) const;
+    // What a new vehicle starts with before anything is typed: it joins the fleet in the agency.
+    static store::Record newVehicle() { return {{QStringLiteral("despo"), true}}; }
     // Where the vehicle stands in the register's grid (in the order vehicles were added); -1 for none.
     int position(const QString& mate) const;
 

@@ -226,14 +226,6 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
                        {QStringLiteral("mon_loc"), draft.stored ? QVariant(draft.pricePerDay) : QVariant()},
                        {QStringLiteral("kelo_dem"), draft.mileageOut},
                        {QStringLiteral("obs"), draft.remarks}});
-    if (!draft.stored) {
-        // A new contract leaves from the agency's province, now.
-        const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-        panel_->setValue(QStringLiteral("lie_deb"),
-                         customers::Agency(base).load().value(QStringLiteral("WILAYA")).toString());
-        panel_->setValue(QStringLiteral("heu_deb"), now);
-        panel_->setValue(QStringLiteral("heu_fin"), now);
-    }
     panel_->setEditable(QStringLiteral("jou_deb"), draft.stored);
     panel_->setEditable(QStringLiteral("jou_fin"), draft.stored);
     if (!draft.remarks.isEmpty())

@@ -166,7 +166,7 @@ void OpeningDialog::validate() {
     draft.vehicle = vehicle_->currentData().toString();
     draft.start = start_->date();
     draft.end = end_->date();
-    draft.contractDate = QDate::currentDate();
+    draft.contractDate = {}; // today, as opening the contract sets it
     const store::Problem problem = contracts_.open(draft);
     if (problem) {
         prompter().warning(this, QString(), problem.message);

@@ -202,8 +202,11 @@ store::Problem VehicleRegister::checkKey(QString& typed) {
         return {QStringLiteral("mate"), tr("Entrez le nemuro de voitures")};
     if (registry_.isTaken(typed, entryKey().toString()))
         return {QStringLiteral("mate"), tr("Le nemuro de cette voiture existe déjà")};
-    if (entry() == Entry::New)
-        panel()->setValue(QStringLiteral("despo"), true); // a vehicle joins the fleet in the agency
+    if (entry() == Entry::New) {
+        const store::Record defaults = VehicleRegistry::newVehicle();
+        for (auto it = defaults.begin(); it != defaults.end(); ++it)
+            panel()->setValue(it.key(), it.value());
+    }
     return {};
 }
 
