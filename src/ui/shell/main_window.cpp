@@ -1,18 +1,14 @@
 #include "shell/main_window.h"
 
 #include "app/version.h"
-#include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
-#include "customers/agency_screen.h"
-#include "customers/customer_file_screen.h"
 #include "fleet/alert_board.h"
 #include "fleet/alert_list.h"
-#include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
-#include "shell/blank_forms.h"
 #include "shell/dashboard.h"
 #include "shell/language_dialog.h"
+#include "shell/screens.h"
 #include "store/archive_dialog.h"
 #include "store/catalogue_dialog.h"
 #include "store/restore_dialog.h"
@@ -114,51 +110,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
     connect(&base_, &store::Base::closed, this, [this] { panels_.at(3)->clear(); });
 
     // The screens built so far; the entries of the others stay disabled.
-    provide(Screen::Catalogue, {});
-    for (const auto& [screen, kind] :
-         {std::pair{Screen::ClientFile, customers::CustomerFileScreen::Kind::Clients},
-          std::pair{Screen::CompanyFile, customers::CustomerFileScreen::Kind::Companies}}) {
-        provide(screen, [this, kind](QWidget* parent) {
-            auto* file = new customers::CustomerFileScreen(workspace_, base_, languageCode(), kind, parent);
-            const auto contractKind = kind == customers::CustomerFileScreen::Kind::Clients
-                                          ? contracts::Kind::Individual
-                                          : contracts::Kind::Company;
-            connect(
-                file, &customers::CustomerFileScreen::contractRequested, this,
-                [this, contractKind](const QString& customer) { openNewContract(contractKind, customer); });
-            return file;
-        });
-    }
-    for (const auto& [screen, kind] : {std::pair{Screen::ClientContractSearch, contracts::Kind::Individual},
-                                       std::pair{Screen::CompanyContractSearch, contracts::Kind::Company}}) {
-        provide(screen, [this, kind](QWidget* parent) {
-            auto* search =
-                new contracts::ContractSearchScreen(workspace_, base_, languageCode(), kind, parent);
-            connect(search, &contracts::ContractSearchScreen::newContractRequested, this,
-                    &MainWindow::openNewContract);
-            connect(search, &contracts::ContractSearchScreen::modifyRequested, this,
-                    &MainWindow::openStoredContract);
-            connect(search, &contracts::ContractSearchScreen::vehicleReturned, this, &MainWindow::armAlerts);
-            return search;
-        });
-    }
-    provide(Screen::Restore,
-            [this](QWidget* parent) { return new store::RestoreDialog(workspace_, base_, parent); });
-    provide(Screen::Agency, [this](QWidget* parent) {
-        return new customers::AgencyScreen(workspace_, base_, languageCode(), parent);
-    });
-    provide(Screen::Vehicles, [this](QWidget* parent) { return new fleet::VehicleRegister(base_, parent); });
-    provide(Screen::LanguageChoice, [this](QWidget* parent) {
-        auto* dialog = new LanguageDialog(workspace_.languageFile(), parent);
-        connect(dialog, &LanguageDialog::programMustEnd, this, [] { QCoreApplication::exit(0); });
-        return dialog;
-    });
-    for (Screen form : {Screen::BlankClientFormWithDriver, Screen::BlankClientFormWithoutDriver,
-                        Screen::BlankCompanyFormWithDriver, Screen::BlankCompanyFormWithoutDriver}) {
-        provide(form, [this, form](QWidget* parent) -> QWidget* {
-            return preview(*blankContractForm(form, base_), parent);
-        });
-    }
+    provideScreens(*this);
 }
 
 QWidget* MainWindow::preview(const reports::Report& report, QWidget* parent) {

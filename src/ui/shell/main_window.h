@@ -82,6 +82,10 @@ public:
 
 public slots:
     void open(shell::Screen screen);
+    // The opening dialog of a new contract for `customer`, then its sheet in place of the calling screen.
+    void openNewContract(contracts::Kind kind, const QString& customer);
+    // A stored contract in its sheet, in place of the calling screen.
+    void openStoredContract(contracts::Kind kind, const QString& number);
     void toggleTileBoard();
     void toggleSideMenu();
     void setSideMenuShown(bool shown);
@@ -107,10 +111,6 @@ private:
     void removeDockedScreens();
     // Puts `window` in the docking area as `screen`, the regions hidden as its rule says.
     void dock(Screen screen, QWidget* window);
-    // The opening dialog of a new contract for `customer`, then its sheet in place of the calling screen.
-    void openNewContract(contracts::Kind kind, const QString& customer);
-    // A stored contract in its sheet, in place of the calling screen.
-    void openStoredContract(contracts::Kind kind, const QString& number);
     void openSheet(const contracts::ContractDraft& draft);
     void openCatalogue();
 

@@ -1,0 +1,69 @@
+#include "shell/screens.h"
+
+#include "contracts/contract_search_screen.h"
+#include "customers/agency_screen.h"
+#include "customers/customer_file_screen.h"
+#include "fleet/vehicle_register.h"
+#include "shell/blank_forms.h"
+#include "shell/language_dialog.h"
+#include "shell/main_window.h"
+#include "store/restore_dialog.h"
+
+#include <QCoreApplication>
+
+namespace shell {
+
+void provideScreens(MainWindow& window) {
+    window.provide(Screen::Catalogue, {});
+    for (const auto& [screen, kind] :
+         {std::pair{Screen::ClientFile, customers::CustomerFileScreen::Kind::Clients},
+          std::pair{Screen::CompanyFile, customers::CustomerFileScreen::Kind::Companies}}) {
+        window.provide(screen, [&window, kind](QWidget* parent) {
+            auto* file = new customers::CustomerFileScreen(window.workspace(), window.base(),
+                                                           window.languageCode(), kind, parent);
+            const auto contractKind = kind == customers::CustomerFileScreen::Kind::Clients
+                                          ? contracts::Kind::Individual
+                                          : contracts::Kind::Company;
+            QObject::connect(file, &customers::CustomerFileScreen::contractRequested, &window,
+                             [&window, contractKind](const QString& customer) {
+                                 window.openNewContract(contractKind, customer);
+                             });
+            return file;
+        });
+    }
+    for (const auto& [screen, kind] : {std::pair{Screen::ClientContractSearch, contracts::Kind::Individual},
+                                       std::pair{Screen::CompanyContractSearch, contracts::Kind::Company}}) {
+        window.provide(screen, [&window, kind](QWidget* parent) {
+            auto* search = new contracts::ContractSearchScreen(window.workspace(), window.base(),
+                                                               window.languageCode(), kind, parent);
+            QObject::connect(search, &contracts::ContractSearchScreen::newContractRequested, &window,
+                             &MainWindow::openNewContract);
+            QObject::connect(search, &contracts::ContractSearchScreen::modifyRequested, &window,
+                             &MainWindow::openStoredContract);
+            QObject::connect(search, &contracts::ContractSearchScreen::vehicleReturned, &window,
+                             &MainWindow::armAlerts);
+            return search;
+        });
+    }
+    window.provide(Screen::Restore, [&window](QWidget* parent) {
+        return new store::RestoreDialog(window.workspace(), window.base(), parent);
+    });
+    window.provide(Screen::Agency, [&window](QWidget* parent) {
+        return new customers::AgencyScreen(window.workspace(), window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::Vehicles,
+                   [&window](QWidget* parent) { return new fleet::VehicleRegister(window.base(), parent); });
+    window.provide(Screen::LanguageChoice, [&window](QWidget* parent) {
+        auto* dialog = new LanguageDialog(window.workspace().languageFile(), parent);
+        QObject::connect(dialog, &LanguageDialog::programMustEnd, &window, [] { QCoreApplication::exit(0); });
+        return dialog;
+    });
+    for (Screen form : {Screen::BlankClientFormWithDriver, Screen::BlankClientFormWithoutDriver,
+                        Screen::BlankCompanyFormWithDriver, Screen::BlankCompanyFormWithoutDriver}) {
+        window.provide(form, [&window, form](QWidget* parent) -> QWidget* {
+            return window.preview(*blankContractForm(form, window.base()), parent);
+        });
+    }
+}
+
+} // namespace shell
