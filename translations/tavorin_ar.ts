@@ -2667,10 +2667,6 @@ L&apos;enregistrer quand même ?</source>
         <translation>كُتب الأرشيف %1 في %2، أي بعد الوقت الحالي لهذا الحاسوب (%3): يبدو أن ساعته غير مضبوطة. لم يُغيَّر أي أرشيف؛ اضبط ساعة الحاسوب ثم أعد المحاولة.</translation>
     </message>
     <message>
-        <source>la copie de la base est illisible : %1</source>
-        <translation>نسخة القاعدة غير مقروءة: %1</translation>
-    </message>
-    <message>
         <source>L&apos;archive %1 ne peut pas être remplacée : %2</source>
         <translation>تعذر استبدال الأرشيف %1: %2</translation>
     </message>
@@ -2689,6 +2685,14 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>La base %1 est endommagée : la vérification complète de ses pages a trouvé des erreurs. Restaurez-la depuis une archive.</source>
         <translation>قاعدة البيانات %1 تالفة: وجد الفحص الكامل لصفحاتها أخطاء. استرجعها من أرشيف.</translation>
+    </message>
+    <message>
+        <source>la copie de la base ne peut pas être relue.</source>
+        <translation>تعذّرت إعادة قراءة نسخة القاعدة.</translation>
+    </message>
+    <message>
+        <source>la copie de la base n&apos;est pas complète.</source>
+        <translation>نسخة القاعدة غير كاملة.</translation>
     </message>
 </context>
 <context>
@@ -2739,6 +2743,10 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>« %1 » n&apos;est pas un champ de cette fiche.</source>
         <translation>« %1 » ليس حقلا في هذه البطاقة.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 a des centimes ; ce montant se compte en dinars entiers.</source>
+        <translation>« %1 »: المبلغ %2 يحتوي على سنتيمات؛ هذا المبلغ يُحسب بالدينار الصحيح.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "store/columns_model.h"
 
 #include "store/formats.h"
+#include "store/money.h"
 
 #include <QSqlRecord>
 
@@ -57,7 +58,7 @@ QVariant ColumnsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() >= columns_.size())
         return {};
     const Column& column = columns_.at(index.column());
-    if (role == Qt::TextAlignmentRole && (column.format == Format::Money || column.format == Format::Whole))
+    if (role == Qt::TextAlignmentRole && column.format != Format::Text && column.format != Format::Date)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
@@ -71,6 +72,10 @@ QVariant ColumnsModel::data(const QModelIndex& index, int role) const {
         return formats::money(value.toDouble());
     case Format::Whole:
         return QString::number(qRound64(value.toDouble()));
+    case Format::Dinars:
+        return money::onScreen(value.toLongLong(), money::dinars);
+    case Format::TenThousandths:
+        return money::onScreen(value.toLongLong(), money::tenThousandths);
     case Format::Text:
         break;
     }

@@ -14,7 +14,8 @@ class ColumnsModel : public QSqlQueryModel {
     Q_OBJECT
 
 public:
-    enum class Format { Text, Date, Money, Whole };
+    // Money: a REAL column in dinars; Dinars and TenThousandths: the integer columns of those units.
+    enum class Format { Text, Date, Money, Whole, Dinars, TenThousandths };
     struct Column {
         QString field;   // as the query names it
         QString caption; // in the interface language

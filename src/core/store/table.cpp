@@ -2,6 +2,7 @@
 
 #include "store/folding.h"
 #include "store/formats.h"
+#include "store/money.h"
 #include "store/schema.h"
 
 #include <QDate>
@@ -136,6 +137,26 @@ QVariant TableDescription::stored(const Field& field, const QVariant& value, Pro
             refuse(Tr::tr("« %1 » : %2 n'est pas un montant.").arg(label(field), value.toString()));
         return QVariant(amount);
     }
+    case FieldKind::Dinars:
+    case FieldKind::TenThousandths: {
+        if (value.isNull() || value.toString().trimmed().isEmpty())
+            return nullOf(QMetaType::LongLong);
+        const int scale = field.kind == FieldKind::Dinars ? money::dinars : money::tenThousandths;
+        const bool integer = value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int ||
+                             value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::UInt;
+        // Already in the column's unit, or typed as shown: never through a double on the way to the base.
+        const std::optional<qint64> units =
+            integer ? std::optional<qint64>(value.toLongLong()) : money::read(value.toString(), scale);
+        if (!units) {
+            if (field.kind == FieldKind::Dinars && money::read(value.toString(), money::tenThousandths))
+                refuse(Tr::tr("« %1 » : %2 a des centimes ; ce montant se compte en dinars entiers.")
+                           .arg(label(field), value.toString().trimmed()));
+            else
+                refuse(Tr::tr("« %1 » : %2 n'est pas un montant.").arg(label(field), value.toString()));
+            return nullOf(QMetaType::LongLong);
+        }
+        return QVariant(*units);
+    }
     case FieldKind::Date:
     case FieldKind::DateText: {
         bool unreadable = false;
@@ -169,6 +190,9 @@ QVariant TableDescription::loaded(const Field& field, const QVariant& stored) co
         return QVariant(qint64(std::llround(stored.toDouble())));
     case FieldKind::Money:
         return stored.isNull() ? QVariant() : QVariant(stored.toDouble());
+    case FieldKind::Dinars:
+    case FieldKind::TenThousandths:
+        return stored.isNull() ? QVariant() : QVariant(stored.toLongLong());
     case FieldKind::Date:
         return formats::fromIso(stored.toString());
     case FieldKind::DateText:

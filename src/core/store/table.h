@@ -17,15 +17,17 @@ namespace store {
 
 // What a field holds, and so how it is typed, checked and stored.
 enum class FieldKind {
-    Capitals, // text kept in capitals, whatever the case it was typed in
-    Text,     // text kept as typed
-    Whole,    // a whole number (qint64); `limit` is its number of digits
-    Money,    // an amount in dinars (double)
-    Date,     // a QDate; an invalid one is none
-    DateText, // a QDate that the table keeps as its text dd/MM/yyyy rather than as a date
-    Flag,     // yes / no (bool)
-    Choice,   // text picked from `choices` or typed
-    Image,    // the bytes of a picture (QByteArray)
+    Capitals,       // text kept in capitals, whatever the case it was typed in
+    Text,           // text kept as typed
+    Whole,          // a whole number (qint64); `limit` is its number of digits
+    Money,          // an amount in dinars and centimes, in a REAL column (computed in centimes)
+    Dinars,         // an amount in whole dinars (qint64), in an INTEGER column: centimes are refused
+    TenThousandths, // an amount of a currency column (qint64 ten-thousandths of a dinar)
+    Date,           // a QDate; an invalid one is none
+    DateText,       // a QDate that the table keeps as its text dd/MM/yyyy rather than as a date
+    Flag,           // yes / no (bool)
+    Choice,         // text picked from `choices` or typed
+    Image,          // the bytes of a picture (QByteArray)
 };
 
 // One column of a table as a screen edits it.

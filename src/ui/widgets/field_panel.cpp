@@ -1,5 +1,7 @@
 #include "widgets/field_panel.h"
 
+#include "store/money.h"
+
 #include "store/formats.h"
 #include "widgets/date_field.h"
 #include "widgets/number_field.h"
@@ -123,6 +125,13 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
         money->setReadOnly(field.computed);
         return money;
     }
+    case store::FieldKind::Dinars:
+    case store::FieldKind::TenThousandths: {
+        auto* amount = new AmountField(field.kind == store::FieldKind::Dinars ? store::money::dinars
+                                                                              : store::money::tenThousandths);
+        amount->setReadOnly(field.computed);
+        return amount;
+    }
     case store::FieldKind::Date:
     case store::FieldKind::DateText:
         return new DateField;
@@ -236,6 +245,9 @@ void FieldPanel::setValue(const QString& column, const QVariant& value) {
     else if (auto* money = qobject_cast<MoneyField*>(editor))
         money->setValue(value.isNull() || !value.isValid() ? std::nullopt
                                                            : std::optional<double>(value.toDouble()));
+    else if (auto* amount = qobject_cast<AmountField*>(editor))
+        amount->setUnits(value.isNull() || !value.isValid() ? std::nullopt
+                                                            : std::optional<qint64>(value.toLongLong()));
     else if (auto* check = qobject_cast<QCheckBox*>(editor))
         check->setChecked(value.toBool());
     else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -261,6 +273,11 @@ QVariant FieldPanel::value(const QString& column) const {
         return number->value() ? QVariant(*number->value()) : QVariant();
     if (auto* money = qobject_cast<MoneyField*>(editor))
         return money->value() ? QVariant(*money->value()) : QVariant();
+    if (auto* amount = qobject_cast<AmountField*>(editor)) {
+        if (amount->text().trimmed().isEmpty())
+            return QVariant();
+        return amount->units() ? QVariant(*amount->units()) : QVariant(amount->text()); // refused on saving
+    }
     if (auto* check = qobject_cast<QCheckBox*>(editor))
         return check->isChecked();
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {

@@ -1,6 +1,7 @@
 #include "widgets/number_field.h"
 
 #include "store/formats.h"
+#include "store/money.h"
 
 #include <QRegularExpressionValidator>
 
@@ -37,6 +38,25 @@ std::optional<double> MoneyField::value() const {
     bool ok = false;
     const double amount = typed.toDouble(&ok);
     return ok ? std::optional<double>(amount) : std::nullopt;
+}
+
+AmountField::AmountField(int scale, QWidget* parent) : QLineEdit(parent), scale_(scale) {
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[\\d,]{0,19}(\\.\\d{0,%1})?").arg(qMax(scale, 2))), this));
+    setLayoutDirection(Qt::LeftToRight);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (const std::optional<qint64> typed = units())
+            setUnits(typed);
+    });
+}
+
+std::optional<qint64> AmountField::units() const {
+    return store::money::read(text(), scale_);
+}
+
+void AmountField::setUnits(std::optional<qint64> units) {
+    setText(units ? store::money::forEditing(*units, scale_) : QString());
 }
 
 void MoneyField::setValue(std::optional<double> value) {

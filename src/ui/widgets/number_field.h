@@ -30,4 +30,21 @@ public:
     void setValue(std::optional<double> value);
 };
 
+// An amount kept as an integer of its column's unit (whole dinars, ten-thousandths), typed and shown
+// "#,##0.00". Text that is no amount of that unit stays as typed, for the save to refuse naming the field.
+class AmountField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit AmountField(int scale, QWidget* parent = nullptr);
+
+    int scale() const { return scale_; }
+    // The amount typed in the column's unit; nothing when the field is empty or holds no such amount.
+    std::optional<qint64> units() const;
+    void setUnits(std::optional<qint64> units);
+
+private:
+    int scale_;
+};
+
 } // namespace widgets
