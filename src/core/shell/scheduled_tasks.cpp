@@ -18,6 +18,13 @@ ScheduledTasks::Result failure(const QString& problem) {
     return result;
 }
 
+ScheduledTasks::Result success(const QString& report) {
+    ScheduledTasks::Result result;
+    result.ok = true;
+    result.report = report;
+    return result;
+}
+
 } // namespace
 
 QString ScheduledTasks::basePathOf(const store::Workspace& workspace, const QString& baseName, bool mustExist,
@@ -56,15 +63,22 @@ QString ScheduledTasks::basePathOf(const store::Workspace& workspace, const QStr
     return {};
 }
 
+QString ScheduledTasks::heldBase(SingleInstance& instance, const store::Workspace& workspace,
+                                 const QString& baseName, bool mustExist, QString* problem) {
+    if (!instance.hold()) {
+        *problem = instance.problem();
+        return {};
+    }
+    return basePathOf(workspace, baseName, mustExist, problem);
+}
+
 ScheduledTasks::Result ScheduledTasks::archive(const store::Workspace& workspace, const QString& folder,
                                                const QString& baseName, const QDate& day) {
     if (folder.trimmed().isEmpty())
         return failure(tr("Choisissez un emplacement pour l'information"));
     SingleInstance instance(workspace.root());
-    if (!instance.hold())
-        return failure(instance.problem());
     QString problem;
-    const QString path = basePathOf(workspace, baseName, true, &problem);
+    const QString path = heldBase(instance, workspace, baseName, true, &problem);
     if (path.isEmpty())
         return failure(problem);
     if (problem = store::Base::problemWith(path); !problem.isEmpty())
@@ -89,10 +103,8 @@ ScheduledTasks::Result ScheduledTasks::restore(const store::Workspace& workspace
         return failure(
             tr("Vous devez choisir l'archive appropriée pour la recherche d'information complète"));
     SingleInstance instance(workspace.root());
-    if (!instance.hold())
-        return failure(instance.problem());
     QString problem;
-    const QString path = basePathOf(workspace, baseName, false, &problem);
+    const QString path = heldBase(instance, workspace, baseName, false, &problem);
     if (path.isEmpty())
         return failure(problem);
     if (!workspace.ensureDataFolder())
@@ -104,31 +116,23 @@ ScheduledTasks::Result ScheduledTasks::restore(const store::Workspace& workspace
         path, archivePath, [&](bool pagesChecked) { return base.open(path, {}, pagesChecked); }, &keptAs);
     if (!problem.isEmpty())
         return failure(problem);
-    Result result;
-    result.ok = true;
-    result.report = tr("Extraction de l'information a bien été") + QLatin1Char('\n') +
-                    tr("Base restaurée : %1").arg(QDir::toNativeSeparators(path));
+    QString report = tr("Extraction de l'information a bien été") + QLatin1Char('\n') +
+                     tr("Base restaurée : %1").arg(QDir::toNativeSeparators(path));
     if (!keptAs.isEmpty())
-        result.report +=
-            QLatin1Char('\n') + tr("La base endommagée qu'elle remplace est gardée sous le nom %1.")
-                                    .arg(QFileInfo(keptAs).fileName());
-    return result;
+        report += QLatin1Char('\n') + tr("La base endommagée qu'elle remplace est gardée sous le nom %1.")
+                                          .arg(QFileInfo(keptAs).fileName());
+    return success(report);
 }
 
 ScheduledTasks::Result ScheduledTasks::check(const store::Workspace& workspace, const QString& baseName) {
     SingleInstance instance(workspace.root());
-    if (!instance.hold())
-        return failure(instance.problem());
     QString problem;
-    const QString path = basePathOf(workspace, baseName, true, &problem);
+    const QString path = heldBase(instance, workspace, baseName, true, &problem);
     if (path.isEmpty())
         return failure(problem);
     if (problem = store::Safekeeping::verify(path); !problem.isEmpty())
         return failure(problem);
-    Result result;
-    result.ok = true;
-    result.report = tr("La base %1 est saine.").arg(QDir::toNativeSeparators(path));
-    return result;
+    return success(tr("La base %1 est saine.").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace shell

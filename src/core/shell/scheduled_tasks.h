@@ -8,6 +8,8 @@
 
 namespace shell {
 
+class SingleInstance;
+
 // What an agency schedules with the system's task scheduler, or an administrator runs from a recovery
 // script: with no window, under the same rules and messages as the screens. Each refuses while another
 // program has the working folder, and holds it for its whole run.
@@ -38,6 +40,11 @@ public:
     // "Oran"), never a path; empty with `problem` set otherwise. `mustExist`: the base must be there.
     static QString basePathOf(const store::Workspace& workspace, const QString& baseName, bool mustExist,
                               QString* problem);
+
+private:
+    // The working folder taken by `instance` for the task's whole run, then the base named.
+    static QString heldBase(SingleInstance& instance, const store::Workspace& workspace,
+                            const QString& baseName, bool mustExist, QString* problem);
 };
 
 } // namespace shell

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <functional>
+
 namespace store::schema {
 
 namespace {
@@ -33,6 +35,28 @@ QStringList statements() {
             result << statement.trimmed();
     }
     return result;
+}
+
+// Runs `read` on a base built in memory from schema.sql, so that the file stays the one description of every
+// table, column and index the program knows.
+void readBuiltSchema(const std::function<void(QSqlQuery&)>& read) {
+    const QString connection =
+        QStringLiteral("schema-built-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!db.open())
+            qFatal("No SQLite base in memory: %s", qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        for (const QString& statement : statements()) {
+            if (!query.exec(statement))
+                qFatal("schema.sql does not build: %s", qPrintable(query.lastError().text()));
+        }
+        read(query);
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 // What brings a base from the version before up to `version`: the statements that make an older base match
@@ -135,31 +159,16 @@ int textLimit(const QString& table, const QString& column) {
 }
 
 QList<Column> columns(const QString& table) {
-    // Read from a base built in memory from schema.sql, so that the file stays the one description.
     static const QHash<QString, QList<Column>> all = [] {
         QHash<QString, QList<Column>> result;
-        const QString connection =
-            QStringLiteral("schema-columns-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(QStringLiteral(":memory:"));
-            if (!db.open())
-                qFatal("No SQLite base in memory: %s", qPrintable(db.lastError().text()));
-            QSqlQuery query(db);
-            for (const QString& statement : statements()) {
-                if (!query.exec(statement))
-                    qFatal("schema.sql does not build: %s", qPrintable(query.lastError().text()));
-            }
+        readBuiltSchema([&](QSqlQuery& query) {
             for (const QString& table : tableNames()) {
                 QList<Column>& list = result[table.toLower()];
                 query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
                 while (query.next())
                     list.append({query.value(1).toString(), query.value(2).toString()});
             }
-            query.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
+        });
         return result;
     }();
     return all.value(table.toLower());
@@ -187,26 +196,12 @@ struct Object {
 const QHash<QString, Object>& ownObjects() {
     static const QHash<QString, Object> objects = [] {
         QHash<QString, Object> result;
-        const QString connection =
-            QStringLiteral("schema-objects-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(QStringLiteral(":memory:"));
-            if (!db.open())
-                qFatal("No SQLite base in memory: %s", qPrintable(db.lastError().text()));
-            QSqlQuery query(db);
-            for (const QString& statement : statements()) {
-                if (!query.exec(statement))
-                    qFatal("schema.sql does not build: %s", qPrintable(query.lastError().text()));
-            }
+        readBuiltSchema([&](QSqlQuery& query) {
             query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
             while (query.next())
                 result.insert(query.value(1).toString().toLower(),
                               {query.value(0).toString(), normalised(query.value(2).toString())});
-            query.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
+        });
         return result;
     }();
     return objects;
