@@ -280,14 +280,17 @@ private slots:
             QSKIP("faketime is not installed");
         const QStringList arguments{"--archive", saves(), "--workdir", folder_->root()};
         const QStringList yesterday{faketime, "-f", "-1d"};
-        Run run = tavorin(arguments, plainEnvironment(), yesterday);
+        // Under the sanitizers, faketime's library is loaded before theirs, which they accept once told.
+        QProcessEnvironment shifted = plainEnvironment();
+        shifted.insert("ASAN_OPTIONS", shifted.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        Run run = tavorin(arguments, shifted, yesterday);
         QVERIFY2(run.code == 0, qPrintable(run.err));
         const QStringList written = archives();
         QCOMPARE(written.size(), 1);
         const QByteArray before = bytesOf(Safekeeping::archiveFolder(saves()) + '/' + written.first());
         // The same fake day again: its archive was written a day "in the future".
         setMarker(base_, "LATER");
-        run = tavorin(arguments, plainEnvironment(), yesterday);
+        run = tavorin(arguments, shifted, yesterday);
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("son horloge semble fausse"), qPrintable(run.err));
         QCOMPARE(archives(), written);

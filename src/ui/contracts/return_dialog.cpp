@@ -84,6 +84,11 @@ ReturnDialog::ReturnDialog(store::Base& base, Kind kind, const QString& number, 
     arrival_->selectAll();
 }
 
+ReturnDialog::~ReturnDialog() {
+    // Its fields lose the focus while they are destroyed: nothing of this dialog may hear of it then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void ReturnDialog::showDifference() {
     difference_->setText(QString::number(arrival_->valueOr(0) - departure_->valueOr(0)));
 }

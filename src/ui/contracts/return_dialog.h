@@ -20,6 +20,7 @@ class ReturnDialog : public QDialog {
 
 public:
     ReturnDialog(store::Base& base, Kind kind, const QString& number, QWidget* parent = nullptr);
+    ~ReturnDialog() override;
 
 public slots:
     void validate();

@@ -78,6 +78,11 @@ FieldPanel::FieldPanel(const store::TableDescription& description, const QString
     });
 }
 
+FieldPanel::~FieldPanel() {
+    // Its editors lose the focus while they are destroyed: the panel may no longer follow it then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 QWidget* FieldPanel::makeEditor(const store::Field& field) {
     const int limit = description_.limit(field);
     switch (field.kind) {

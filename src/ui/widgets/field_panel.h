@@ -25,6 +25,7 @@ public:
     // Editors for `columns` of the description (every field when empty), in that order.
     explicit FieldPanel(const store::TableDescription& description, const QStringList& columns = {},
                         QWidget* parent = nullptr);
+    ~FieldPanel() override;
 
     const store::TableDescription& description() const { return description_; }
     QWidget* editor(const QString& column) const { return editors_.value(column); }
