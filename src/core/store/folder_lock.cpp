@@ -41,8 +41,13 @@ FolderLock::Outcome FolderLock::tryLock(QString* problem) {
     // refused too, and the system drops the lock when the holder ends, however it ends.
     const QByteArray name = QFile::encodeName(path_);
     int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (handle < 0 && (errno == EACCES || errno == EROFS))
-        handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); // made by another account
+    if (handle < 0 && (errno == EACCES || errno == EROFS)) {
+        // Made by another account, or a folder this one cannot write: an existing lock file is enough.
+        const int refused = errno;
+        handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (handle < 0)
+            return failed(errno == ENOENT ? refused : errno);
+    }
     if (handle < 0)
         return failed(errno);
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {

@@ -366,17 +366,18 @@ QString Safekeeping::restore(Base& base, const QString& candidate) {
     const QString basePath = base.filePath();
     if (!base.isOpen() || basePath.isEmpty())
         return tr("Aucune base n'est ouverte : il n'y a rien à remplacer.");
-    base.close();
-    const QString problem = restoreFile(basePath, candidate, [&base, basePath](bool pagesChecked) {
-        return base.open(basePath, {}, pagesChecked);
-    });
+    // The base stays open while the archive is checked: a refused archive leaves it as it was.
+    const QString problem = restoreFile(
+        basePath, candidate,
+        [&base, basePath](bool pagesChecked) { return base.open(basePath, {}, pagesChecked); }, nullptr,
+        [&base] { base.close(); });
     if (!base.isOpen())
         base.open(basePath);
     return problem;
 }
 
 QString Safekeeping::restoreFile(const QString& basePath, const QString& candidate, const Reopen& reopen,
-                                 QString* keptAs) {
+                                 QString* keptAs, const std::function<void()>& release) {
     const QString target = followLinks(basePath);
     const QString shown = QFileInfo(candidate).fileName();
     if (const QString problem = regularFileProblem(candidate); !problem.isEmpty())
@@ -401,6 +402,8 @@ QString Safekeeping::restoreFile(const QString& basePath, const QString& candida
         return refuse(problem);
     if (!syncFile(incoming))
         return refuse(tr("la copie n'a pas pu être mise sur le disque."));
+    if (release)
+        release();
 
     const QString bak = bakPath(target);
     if (!QFileInfo::exists(target)) {

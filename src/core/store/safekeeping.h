@@ -50,8 +50,10 @@ public:
     // is replaced under SQLite's exclusive lock and `reopen` must open it. A base missing is simply put
     // there; a base too damaged to be read at all is kept under a name of its own, given in `keptAs` (only
     // when `keptAs` is given: otherwise it refuses).
+    // `release`, when given, runs once the archive has proved sound, just before the base is replaced (the
+    // program closes its own connection there).
     static QString restoreFile(const QString& basePath, const QString& candidate, const Reopen& reopen,
-                               QString* keptAs = nullptr);
+                               QString* keptAs = nullptr, const std::function<void()>& release = {});
 
     // The full check of a base's pages, rows and indexes (SQLite's integrity_check): slower than the check
     // made on opening and after each copy, so run on request. Returns an explanation, empty when it is sound.
