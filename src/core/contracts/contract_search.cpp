@@ -1,5 +1,7 @@
 #include "contracts/contract_search.h"
 
+#include "store/dialect.h"
+
 #include <QSqlQuery>
 
 #include <span>
@@ -114,10 +116,8 @@ store::Filter ContractSearch::filter(const QMap<QString, QString>& typed) const 
     QList<store::SearchColumn> searched;
     for (const GridColumn& column : gridOf(kind_)) {
         const QString expression = QLatin1String(column.expression);
-        searched.append(
-            {QLatin1String(column.field), column.format == Format::Date
-                                              ? QStringLiteral("strftime('%d/%m/%Y', %1)").arg(expression)
-                                              : expression});
+        searched.append({QLatin1String(column.field),
+                         column.format == Format::Date ? store::dialect::shownDate(expression) : expression});
     }
     return store::containsFilter(searched, typed);
 }

@@ -1,6 +1,7 @@
 #include "contracts/contracts.h"
 
 #include "customers/agency.h"
+#include "store/dialect.h"
 #include "store/formats.h"
 
 #include <QDateTime>
@@ -39,7 +40,10 @@ const Shape& shapeOf(Kind kind) {
     return kind == Kind::Individual ? individual : company;
 }
 
-const QString wellFormed = QStringLiteral("[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]");
+// A well-formed number, as the partial index CONTRAT_CLI_sequence (and contrat_soc_sequence) selects it.
+QString wellFormed(const QString& column = QStringLiteral("cod_cont")) {
+    return store::dialect::matches(column, QStringLiteral("[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]"));
+}
 
 store::TableDescription describe(Kind kind) {
     using store::FieldKind;
@@ -196,11 +200,9 @@ QString Contracts::proposeNumber(const QDate& today, QString* problem, QString* 
         return QString();
     };
     // Only well-formed numbers count, read through their own index: one step, however many contracts.
-    QSqlQuery query =
-        store::runBound(base_,
-                        QStringLiteral("SELECT max(substr(cod_cont, 4)) FROM %1 WHERE cod_cont GLOB '%2'")
-                            .arg(table(), wellFormed),
-                        {});
+    QSqlQuery query = store::runBound(
+        base_, QStringLiteral("SELECT max(substr(cod_cont, 4)) FROM %1 WHERE %2").arg(table(), wellFormed()),
+        {});
     if (!query.next())
         return failed(query);
     int next = (query.value(0).isNull() ? 0 : query.value(0).toString().toInt()) + 1;
@@ -209,16 +211,18 @@ QString Contracts::proposeNumber(const QDate& today, QString* problem, QString* 
         // sequence no contract holds is offered instead, found along the same index from its start.
         query = store::runBound(
             base_,
-            QStringLiteral(
-                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE cod_cont GLOB '%2' "
-                "AND substr(cod_cont, 4) = '00001') THEN 1 ELSE "
-                "(SELECT CAST(substr(a.cod_cont, 4) AS INTEGER) + 1 FROM %1 a WHERE a.cod_cont GLOB '%2' "
-                "AND NOT EXISTS (SELECT 1 FROM %1 b WHERE b.cod_cont GLOB '%2' AND substr(b.cod_cont, 4) = "
-                "substr('0000' || (CAST(substr(a.cod_cont, 4) AS INTEGER) + 1), -5)) "
-                "ORDER BY substr(a.cod_cont, 4) LIMIT 1) END, "
-                "(SELECT cod_cont FROM %1 WHERE cod_cont GLOB '%2' AND substr(cod_cont, 4) = '99999' LIMIT "
-                "1)")
-                .arg(table(), wellFormed),
+            QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE %2 "
+                           "AND substr(cod_cont, 4) = '00001') THEN 1 ELSE "
+                           "(SELECT CAST(substr(a.cod_cont, 4) AS INTEGER) + 1 FROM %1 a WHERE %3 "
+                           "AND NOT EXISTS (SELECT 1 FROM %1 b WHERE %4 AND substr(b.cod_cont, 4) = "
+                           "%5) "
+                           "ORDER BY substr(a.cod_cont, 4) LIMIT 1) END, "
+                           "(SELECT cod_cont FROM %1 WHERE %2 AND substr(cod_cont, 4) = '99999' LIMIT "
+                           "1)")
+                .arg(table(), wellFormed(), wellFormed(QStringLiteral("a.cod_cont")),
+                     wellFormed(QStringLiteral("b.cod_cont")),
+                     store::dialect::zeroPadded(QStringLiteral("CAST(substr(a.cod_cont, 4) AS INTEGER) + 1"),
+                                                5)),
             {});
         if (!query.next())
             return failed(query);

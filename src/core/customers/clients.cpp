@@ -1,6 +1,7 @@
 #include "customers/clients.h"
 
 #include "customers/agency.h"
+#include "store/dialect.h"
 #include "store/formats.h"
 #include "store/schema.h"
 
@@ -249,12 +250,10 @@ ContractTotals CustomerFile::contractTotals(const QString& number, const Filter&
 Filter CustomerFile::contractFilter(const QMap<QString, QString>& typed) const {
     const QString& t = kind_.contractTable;
     const auto date = [&](const char* column) {
-        return store::SearchColumn{QLatin1String(column),
-                                   QStringLiteral("strftime('%d/%m/%Y', %1)").arg(QLatin1String(column))};
+        return store::SearchColumn{QLatin1String(column), store::dialect::shownDate(QLatin1String(column))};
     };
     const QList<store::SearchColumn> columns{
-        {QStringLiteral("Tot_loc"),
-         QStringLiteral("(CASE WHEN Tot_loc IS NULL THEN NULL ELSE printf('%.2f', Tot_loc) END)"), true},
+        {QStringLiteral("Tot_loc"), store::dialect::twoDecimals(QStringLiteral("Tot_loc")), true},
         date("jou_fin"),
         date("jou_deb"),
         {QStringLiteral("mate"), QStringLiteral("mate")},

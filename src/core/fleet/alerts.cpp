@@ -1,5 +1,7 @@
 #include "fleet/alerts.h"
 
+#include "store/dialect.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,9 +22,11 @@ QString condition(Alert alert) {
     case Alert::Oil:
         return QStringLiteral("Ale_vid > 0 AND z_pro_kelo - c_kelo_act <= Ale_vid");
     case Alert::Insurance:
-        return QStringLiteral("da_fi_as IS NOT NULL AND julianday(da_fi_as) - julianday(?) <= alr_as");
+        return QStringLiteral("da_fi_as IS NOT NULL AND %1 <= alr_as")
+            .arg(store::dialect::daysFromTo(QStringLiteral("?"), QStringLiteral("da_fi_as")));
     case Alert::Inspection:
-        return QStringLiteral("da_fi_sc IS NOT NULL AND julianday(da_fi_sc) - julianday(?) <= alr_sc");
+        return QStringLiteral("da_fi_sc IS NOT NULL AND %1 <= alr_sc")
+            .arg(store::dialect::daysFromTo(QStringLiteral("?"), QStringLiteral("da_fi_sc")));
     }
     return QStringLiteral("0");
 }
@@ -86,7 +90,7 @@ QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
     if (usesToday(alert)) {
         const QString end =
             alert == Alert::Insurance ? QStringLiteral("da_fi_as") : QStringLiteral("da_fi_sc");
-        days = QStringLiteral("CAST(julianday(%1) - julianday(?) AS INTEGER)").arg(end);
+        days = store::dialect::wholeDaysFromTo(QStringLiteral("?"), end);
         values << today.toString(Qt::ISODate) << today.toString(Qt::ISODate);
     }
     return store::runBound(
