@@ -9,6 +9,7 @@
 #include "reports/preview_dialog.h"
 #include "shell/main_window.h"
 #include "store/formats.h"
+#include "store/schema.h"
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
@@ -16,11 +17,13 @@
 #include "widgets/date_field.h"
 #include "widgets/field_panel.h"
 
+#include "store/schema.h"
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTextDocument>
 #include <QToolButton>
+
 #include <QtTest>
 
 using contracts::ContractDraft;
@@ -147,6 +150,44 @@ private slots:
         problem.clear();
         QCOMPARE(Contracts(*base_, Kind::Company).proposeNumber(today, &problem), proposedCompany);
         QCOMPARE(problem, QString());
+    }
+
+    // One mapping between a contract's columns and its draft: every field goes to its column and back, the
+    // customer under its kind's column, and only columns of the table are named.
+    void theRecordMapsEveryFieldBothWays() {
+        for (const Kind kind : {Kind::Individual, Kind::Company}) {
+            ContractDraft draft;
+            draft.kind = kind;
+            draft.number = "26/00042";
+            draft.vehicle = "16-123-45";
+            draft.customer = kind == Kind::Individual ? "P\\0001" : "S\\0001";
+            draft.placeFrom = "ORAN";
+            draft.placeTo = "وهران";
+            draft.start = QDate(2026, 3, 1);
+            draft.end = QDate(2026, 3, 4);
+            draft.timeFrom = "08:30";
+            draft.timeTo = "18:00";
+            draft.pricePerDay = 2500.5;
+            draft.contractDate = QDate(2026, 2, 28);
+            draft.driver = "007";
+            draft.remarks = "Siège bébé";
+            draft.mileageOut = 45000;
+            const store::Record record = contracts::contractRecord(draft);
+            QCOMPARE(record.value(kind == Kind::Individual ? "cod_cli" : "cod_soc").toString(),
+                     draft.customer);
+            QCOMPARE(record.value("joure").toInt(), 3);
+            QCOMPARE(record.value("Tot_loc").toDouble(), 7501.5);
+            QStringList columns;
+            for (const store::schema::Column& column :
+                 store::schema::columns(contracts::contractTable(kind).table))
+                columns << column.name;
+            for (auto it = record.begin(); it != record.end(); ++it)
+                QVERIFY2(columns.contains(it.key()), qPrintable(it.key()));
+            ContractDraft back;
+            back.kind = kind;
+            contracts::applyContractRecord(back, record);
+            QCOMPARE(contracts::contractRecord(back), record);
+        }
     }
 
     // The proposal reads one entry of an index, however many contracts there are.

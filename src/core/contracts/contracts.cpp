@@ -320,29 +320,61 @@ store::Problem Contracts::open(ContractDraft& draft) const {
     return {};
 }
 
+store::Record contractRecord(const ContractDraft& draft) {
+    return {
+        {QStringLiteral("cod_cont"), draft.number},
+        {QStringLiteral("mate"), draft.vehicle},
+        {shapeOf(draft.kind).customerColumn, draft.customer},
+        {QStringLiteral("lie_deb"), draft.placeFrom},
+        {QStringLiteral("lie_fin"), draft.placeTo},
+        {QStringLiteral("jou_deb"), draft.start},
+        {QStringLiteral("jou_fin"), draft.end},
+        {QStringLiteral("heu_deb"), draft.timeFrom},
+        {QStringLiteral("heu_fin"), draft.timeTo},
+        {QStringLiteral("mon_loc"), draft.pricePerDay},
+        {QStringLiteral("Tot_loc"), draft.total()},
+        {QStringLiteral("dat_con"), draft.contractDate},
+        {QStringLiteral("Cod_che"), draft.driver},
+        {QStringLiteral("obs"), draft.remarks},
+        {QStringLiteral("kelo_dem"), draft.mileageOut},
+        {QStringLiteral("joure"), draft.days()},
+    };
+}
+
+void applyContractRecord(ContractDraft& draft, const store::Record& record) {
+    const auto text = [&](const QString& column, QString& into) {
+        if (const auto found = record.constFind(column); found != record.constEnd())
+            into = found->toString();
+    };
+    const auto date = [&](const QString& column, QDate& into) {
+        if (const auto found = record.constFind(column); found != record.constEnd())
+            into = found->toDate();
+    };
+    text(QStringLiteral("cod_cont"), draft.number);
+    text(QStringLiteral("mate"), draft.vehicle);
+    text(shapeOf(draft.kind).customerColumn, draft.customer);
+    text(QStringLiteral("lie_deb"), draft.placeFrom);
+    text(QStringLiteral("lie_fin"), draft.placeTo);
+    date(QStringLiteral("jou_deb"), draft.start);
+    date(QStringLiteral("jou_fin"), draft.end);
+    text(QStringLiteral("heu_deb"), draft.timeFrom);
+    text(QStringLiteral("heu_fin"), draft.timeTo);
+    date(QStringLiteral("dat_con"), draft.contractDate);
+    text(QStringLiteral("Cod_che"), draft.driver);
+    text(QStringLiteral("obs"), draft.remarks);
+    if (const auto price = record.constFind(QStringLiteral("mon_loc")); price != record.constEnd())
+        draft.pricePerDay = price->toDouble();
+    if (const auto mileage = record.constFind(QStringLiteral("kelo_dem")); mileage != record.constEnd())
+        draft.mileageOut = mileage->toLongLong();
+}
+
 std::optional<ContractDraft> Contracts::load(const QString& number) const {
     const std::optional<store::Record> record = store::Table(base_, contractTable(kind_)).load(number);
     if (!record)
         return std::nullopt;
-    const auto text = [&](const char* column) {
-        return record->value(QLatin1String(column)).toString();
-    };
     ContractDraft draft;
     draft.kind = kind_;
-    draft.number = text("cod_cont");
-    draft.vehicle = text("mate");
-    draft.customer = record->value(customerColumn()).toString();
-    draft.placeFrom = text("lie_deb");
-    draft.placeTo = text("lie_fin");
-    draft.start = record->value(QStringLiteral("jou_deb")).toDate();
-    draft.end = record->value(QStringLiteral("jou_fin")).toDate();
-    draft.timeFrom = text("heu_deb");
-    draft.timeTo = text("heu_fin");
-    draft.pricePerDay = record->value(QStringLiteral("mon_loc")).toDouble();
-    draft.contractDate = record->value(QStringLiteral("dat_con")).toDate();
-    draft.driver = text("Cod_che");
-    draft.remarks = text("obs");
-    draft.mileageOut = record->value(QStringLiteral("kelo_dem")).toLongLong();
+    applyContractRecord(draft, *record);
     draft.stored = true;
     return draft;
 }
@@ -367,24 +399,7 @@ store::Problem Contracts::save(const ContractDraft& draft) {
         return problem;
     if (!draft.stored && !isWellFormedNumber(draft.number))
         return store::Problem::of(tr("Le numéro de contrat s'écrit AA/NNNNN, par exemple 24/00042."));
-    store::Record row{
-        {QStringLiteral("cod_cont"), draft.number},
-        {QStringLiteral("mate"), draft.vehicle},
-        {customerColumn(), draft.customer},
-        {QStringLiteral("lie_deb"), draft.placeFrom},
-        {QStringLiteral("lie_fin"), draft.placeTo},
-        {QStringLiteral("jou_deb"), draft.start},
-        {QStringLiteral("jou_fin"), draft.end},
-        {QStringLiteral("heu_deb"), draft.timeFrom},
-        {QStringLiteral("heu_fin"), draft.timeTo},
-        {QStringLiteral("mon_loc"), draft.pricePerDay},
-        {QStringLiteral("Tot_loc"), draft.total()},
-        {QStringLiteral("dat_con"), draft.contractDate},
-        {QStringLiteral("Cod_che"), draft.driver},
-        {QStringLiteral("obs"), draft.remarks},
-        {QStringLiteral("kelo_dem"), draft.mileageOut},
-        {QStringLiteral("joure"), draft.days()},
-    };
+    store::Record row = contractRecord(draft);
     store::Table rows(base_, contractTable(kind_));
     store::Transaction write(base_);
     if (!write.isActive())

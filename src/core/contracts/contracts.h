@@ -49,6 +49,13 @@ struct ContractDraft {
 // The fields of a contract row, as the sheets edit and the base checks them.
 const store::TableDescription& contractTable(Kind kind);
 
+// The one mapping between a contract's columns and its draft. The row as the base keeps it: every column
+// the draft holds (the customer under its kind's column), with the days and total that follow from it.
+store::Record contractRecord(const ContractDraft& draft);
+// Sets on `draft` what the columns present in `record` hold (a sheet's fields, or a whole row); the days and
+// the total are never read back, they follow from the dates and the price.
+void applyContractRecord(ContractDraft& draft, const store::Record& record);
+
 class Contracts {
     Q_DECLARE_TR_FUNCTIONS(contracts::Contracts)
 

@@ -215,17 +215,10 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     }
     panel_->setEnterJump(QStringLiteral("jou_fin"), QStringLiteral("heu_fin"));
 
-    panel_->setRecord({{QStringLiteral("dat_con"), draft.contractDate},
-                       {QStringLiteral("jou_deb"), draft.start},
-                       {QStringLiteral("jou_fin"), draft.end},
-                       {QStringLiteral("joure"), draft.days()},
-                       {QStringLiteral("heu_deb"), draft.timeFrom},
-                       {QStringLiteral("heu_fin"), draft.timeTo},
-                       {QStringLiteral("lie_deb"), draft.placeFrom},
-                       {QStringLiteral("lie_fin"), draft.placeTo},
-                       {QStringLiteral("mon_loc"), draft.stored ? QVariant(draft.pricePerDay) : QVariant()},
-                       {QStringLiteral("kelo_dem"), draft.mileageOut},
-                       {QStringLiteral("obs"), draft.remarks}});
+    store::Record shown = contractRecord(draft);
+    if (!draft.stored) // a new contract's price is typed, not shown as 0.00
+        shown.insert(QStringLiteral("mon_loc"), QVariant());
+    panel_->setRecord(shown);
     panel_->setEditable(QStringLiteral("jou_deb"), draft.stored);
     panel_->setEditable(QStringLiteral("jou_fin"), draft.stored);
     if (!draft.remarks.isEmpty())
@@ -265,17 +258,7 @@ void ContractSheet::showEvent(QShowEvent* event) {
 
 ContractDraft ContractSheet::draft() const {
     ContractDraft draft = draft_;
-    const store::Record record = panel_->record();
-    draft.contractDate = record.value(QStringLiteral("dat_con")).toDate();
-    draft.start = record.value(QStringLiteral("jou_deb")).toDate();
-    draft.end = record.value(QStringLiteral("jou_fin")).toDate();
-    draft.timeFrom = record.value(QStringLiteral("heu_deb")).toString();
-    draft.timeTo = record.value(QStringLiteral("heu_fin")).toString();
-    draft.placeFrom = record.value(QStringLiteral("lie_deb")).toString();
-    draft.placeTo = record.value(QStringLiteral("lie_fin")).toString();
-    draft.pricePerDay = record.value(QStringLiteral("mon_loc")).toDouble();
-    draft.mileageOut = record.value(QStringLiteral("kelo_dem")).toLongLong();
-    draft.remarks = record.value(QStringLiteral("obs")).toString();
+    applyContractRecord(draft, panel_->record());
     draft.driver = driver_->currentText();
     return draft;
 }
