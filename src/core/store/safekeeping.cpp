@@ -438,8 +438,9 @@ QString Safekeeping::restoreFile(const QString& basePath, const QString& candida
                 return refuse(problem);
             return {};
         }
-        if (problem.isEmpty())
-            problem = removeIfThere(bak);
+        if (!problem.isEmpty())
+            return refuse(problem); // busy, or unreadable with no name to keep it under
+        problem = removeIfThere(bak);
         if (problem.isEmpty())
             problem = keepSafetyCopy(hold, target, bak);
         if (!problem.isEmpty()) {
