@@ -116,6 +116,24 @@ class TestEdges : public QObject {
         return path;
     }
 
+    // Runs one of the operations that replace or copy the base; returns the archive written, if any.
+    QString replaceOrCopy(const QString& operation, const QString& candidate) {
+        if (operation == "compact") {
+            const QString problem = Safekeeping::compact(base_);
+            return problem.isEmpty() ? QString() : "failed: " + problem;
+        }
+        if (operation == "restore") {
+            store::Base base;
+            QString problem = base.open(base_);
+            if (problem.isEmpty())
+                problem = Safekeeping::restore(base, candidate);
+            return problem.isEmpty() ? QString() : "failed: " + problem;
+        }
+        QString written;
+        const QString problem = Safekeeping::archive(base_, saves(), QDate(2024, 3, 5), &written);
+        return problem.isEmpty() ? written : "failed: " + problem;
+    }
+
 private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
@@ -353,17 +371,13 @@ private slots:
                                                      QFile::ReadOther));
         QCOMPARE(::chmod(QFile::encodeName(base_).constData(), mode_t(mode)), 0);
         QStringList results{base_};
-        if (operation == "compact") {
-            QCOMPARE(Safekeeping::compact(base_), QString());
-        } else if (operation == "restore") {
-            store::Base base;
-            QCOMPARE(base.open(base_), QString());
-            QCOMPARE(Safekeeping::restore(base, candidate), QString());
-            QCOMPARE(testing::valueOf(base, "SELECT nom FROM client").toString(), QString("ARCHIVED"));
-        } else if (operation == "archive") {
-            QString written;
-            QCOMPARE(Safekeeping::archive(base_, saves(), QDate(2024, 3, 5), &written), QString());
-            results = {written};
+        if (operation != "duplicate") {
+            const QString written = replaceOrCopy(operation, candidate);
+            QVERIFY2(!written.startsWith("failed: "), qPrintable(written));
+            if (operation == "restore")
+                QCOMPARE(markerOf(base_), QString("ARCHIVED"));
+            if (operation == "archive")
+                results = {written};
         } else {
             const auto outcome = store::Catalogue(folder_->workspace()).duplicate(base_, "Copie");
             QVERIFY2(outcome.ok(), qPrintable(outcome.message));
@@ -388,19 +402,11 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
         QVERIFY(QFile::rename(base_, real));
         QVERIFY(QFile::link(real, base_));
-        QString expected = "NOW";
-        if (operation == "compact") {
-            QCOMPARE(Safekeeping::compact(base_), QString());
-        } else if (operation == "restore") {
-            store::Base base;
-            QCOMPARE(base.open(base_), QString());
-            QCOMPARE(Safekeeping::restore(base, candidate), QString());
-            expected = "ARCHIVED";
-        } else {
-            QString written;
-            QCOMPARE(Safekeeping::archive(base_, saves(), QDate(2024, 3, 5), &written), QString());
+        const QString written = replaceOrCopy(operation, candidate);
+        QVERIFY2(!written.startsWith("failed: "), qPrintable(written));
+        if (operation == "archive")
             QCOMPARE(markerOf(written), QString("NOW"));
-        }
+        const QString expected = operation == "restore" ? "ARCHIVED" : "NOW";
         QVERIFY(QFileInfo(base_).isSymLink());
         QCOMPARE(QFileInfo(base_).symLinkTarget(), real);
         QCOMPARE(markerOf(real), expected);

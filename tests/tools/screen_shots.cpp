@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
             draft.end = QDate(2026, 12, 15);
             draft.contractDate = draft.start;
             draft.driver = QStringLiteral("012");
+            // What opening the contract gives it: the agency's province, the present time.
+            draft.placeFrom = QStringLiteral("ORAN");
+            draft.timeFrom = draft.timeTo = QStringLiteral("09:30");
             contracts::ContractSheet sheet(folder.workspace(), base, code, draft);
             const QString name =
                 kind == contracts::Kind::Individual ? "contract_client_" : "contract_company_";
