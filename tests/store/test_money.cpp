@@ -176,7 +176,7 @@ private slots:
         for (int i = 0; i < 100000; ++i)
             drifting += 0.1;
         QVERIFY(drifting != 10000.0); // what summing doubles would have printed one day
-        store::ColumnsModel model({{"MONTANT", "Montant", store::ColumnsModel::Format::TenThousandths}});
+        store::ColumnsModel model({{"MONTANT", "Montant", store::Shown::TenThousandths}});
         model.setQuery("SELECT sum(MONTANT) AS MONTANT FROM Charge", base_->database());
         QCOMPARE(model.index(0, 0).data().toString(), QString("10,000.00"));
     }

@@ -1,63 +1,107 @@
 #include "contracts/contract_search.h"
 
+#include "customers/drivers.h"
 #include "store/dialect.h"
 
 #include <QSqlQuery>
 
-#include <span>
+using namespace Qt::StringLiterals;
 
 namespace contracts {
 
 namespace {
 
-using Format = store::ColumnsModel::Format;
+using store::Shown;
 
-struct GridColumn {
-    const char* field;
-    const char* caption;
-    Format format;
-    const char* expression; // in the list's SQL
-};
+QList<store::Column> inContext(QList<store::Column> columns) {
+    return store::withContext(std::move(columns), "contracts::ContractSearch");
+}
 
 // clang-format off
-const GridColumn individualColumns[] = {
-    {"cod_cont", QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° contrat"),     Format::Text,  "c.cod_cont"},
-    {"mate",     QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° véhicule"),    Format::Text,  "v.mate"},
-    {"mode",     QT_TRANSLATE_NOOP("contracts::ContractSearch", "Véhicule"),       Format::Text,  "v.mode"},
-    {"dat_con",  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date contrat"),   Format::Date,  "c.dat_con"},
-    {"cod_cli",  QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° client"),      Format::Text,  "k.cod_cli"},
-    {"nom",      QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nom"),            Format::Text,  "k.nom"},
-    {"prenom",   QT_TRANSLATE_NOOP("contracts::ContractSearch", "Prénom"),         Format::Text,  "k.prenom"},
-    {"lie_deb",  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Lieu de départ"), Format::Text,  "c.lie_deb"},
-    {"joure",    QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nbr de Jour"),    Format::Whole, "c.joure"},
-};
-const GridColumn companyColumns[] = {
-    {"cod_cont", QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° Contrat"),          Format::Text,  "c.cod_cont"},
-    {"mate",     QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° Vehicule"),         Format::Text,  "v.mate"},
-    {"mode",     QT_TRANSLATE_NOOP("contracts::ContractSearch", "Véhicule"),            Format::Text,  "v.mode"},
-    {"cod_soc",  QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° Entreprise"),       Format::Text,  "c.cod_soc"},
-    {"nom_soc",  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Entreprise"),          Format::Text,  "k.nom_soc"},
-    {"jou_fin",  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date fin location"),   Format::Date,  "c.jou_fin"},
-    {"jou_deb",  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date début location"), Format::Date,  "c.jou_deb"},
-    {"joure",    QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nbr de jour"),         Format::Whole, "c.joure"},
-};
+const QList<store::Column> individualColumns = inContext({
+    {u"cod_cont"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° contrat"),     Shown::Text,  u"c.cod_cont"_s},
+    {u"mate"_s,     QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° véhicule"),    Shown::Text,  u"v.mate"_s},
+    {u"mode"_s,     QT_TRANSLATE_NOOP("contracts::ContractSearch", "Véhicule"),       Shown::Text,  u"v.mode"_s},
+    {u"dat_con"_s,  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date contrat"),   Shown::Date,  u"c.dat_con"_s},
+    {u"cod_cli"_s,  QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° client"),      Shown::Text,  u"k.cod_cli"_s},
+    {u"nom"_s,      QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nom"),            Shown::Text,  u"k.nom"_s},
+    {u"prenom"_s,   QT_TRANSLATE_NOOP("contracts::ContractSearch", "Prénom"),         Shown::Text,  u"k.prenom"_s},
+    {u"lie_deb"_s,  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Lieu de départ"), Shown::Text,  u"c.lie_deb"_s},
+    {u"joure"_s,    QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nbr de Jour"),    Shown::Whole, u"c.joure"_s},
+});
+const QList<store::Column> companyColumns = inContext({
+    {u"cod_cont"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° Contrat"),          Shown::Text,  u"c.cod_cont"_s},
+    {u"mate"_s,     QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° Vehicule"),         Shown::Text,  u"v.mate"_s},
+    {u"mode"_s,     QT_TRANSLATE_NOOP("contracts::ContractSearch", "Véhicule"),            Shown::Text,  u"v.mode"_s},
+    {u"cod_soc"_s,  QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° Entreprise"),       Shown::Text,  u"c.cod_soc"_s},
+    {u"nom_soc"_s,  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Entreprise"),          Shown::Text,  u"k.nom_soc"_s},
+    {u"jou_fin"_s,  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date fin location"),   Shown::Date,  u"c.jou_fin"_s},
+    {u"jou_deb"_s,  QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date début location"), Shown::Date,  u"c.jou_deb"_s},
+    {u"joure"_s,    QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nbr de jour"),         Shown::Whole, u"c.joure"_s},
+});
+
+// The detail panel: the contract's, the customer's, the vehicle's and the driver's fields by the names
+// detail() gives them.
+const QList<store::Column> individualDetails = inContext({
+    {u"cod_cont"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° contrat")},
+    {u"dat_con"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date contrat"), Shown::Date},
+    {QString(), QT_TRANSLATE_NOOP("contracts::ContractSearch", "Information Client")},
+    {u"cod_cli"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° Client")},
+    {u"nom"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nom")},
+    {u"prenom"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Prénom")},
+    {u"mate"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° véhicule")},
+    {u"mode"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Libellé vehicule")},
+    {u"mon_loc"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Montant Location"), Shown::Money},
+    {u"jou_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Jour départ"), Shown::Date},
+    {u"heu_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Heure départ")},
+    {u"lie_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Lieu départ")},
+    {u"jou_fin"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Jour d'arrivée"), Shown::Date},
+    {u"heu_fin"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Heure d'arrivée")},
+    {u"lie_fin"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Lieu d'arrivée")},
+    {QString(), QT_TRANSLATE_NOOP("contracts::ContractSearch", "Information Chauffeur")},
+    {u"nom_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nom")},
+    {u"pre_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Prénom")},
+    {u"adr"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Adresse")},
+    {u"num_per_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° permis conduire")},
+    {u"dat_per_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date delivré par"), Shown::Date},
+    {u"Tot_loc"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Montant total"), Shown::Money},
+});
+const QList<store::Column> companyDetails = inContext({
+    {u"cod_cont"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° contrat")},
+    {u"dat_con"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date contrat"), Shown::Date},
+    {u"mate"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° vehicule")},
+    {u"mode"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Libelle vehicule")},
+    {u"cod_soc"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° entreprise")},
+    {u"nom_soc"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Entreprise")},
+    {u"lie_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Lieu de départ")},
+    {u"jou_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date départ"), Shown::Date},
+    {u"heu_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Heure départ")},
+    {u"lie_fin"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "lieu d'arrivée")},
+    {u"jou_fin"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Jour d'arrivée"), Shown::Date},
+    {u"heu_fin"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Heure d'arrivée")},
+    {u"nom_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Nom Chauffeur")},
+    {u"pre_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Prénom chauffeur")},
+    {u"adr"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Adresse")},
+    {u"num_per_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° permis conduire")},
+    {u"dat_per_che"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Date de sortie"), Shown::Date},
+    {u"Tot_loc"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Montant Total"), Shown::Money},
+});
 // clang-format on
 
-std::span<const GridColumn> gridOf(Kind kind) {
-    if (kind == Kind::Individual)
-        return individualColumns;
-    return companyColumns;
+const QList<store::Column>& gridOf(Kind kind) {
+    return kind == Kind::Individual ? individualColumns : companyColumns;
 }
 
 } // namespace
 
 ContractSearch::ContractSearch(store::Base& base, Kind kind) : base_(base), kind_(kind) {}
 
-QList<store::ColumnsModel::Column> ContractSearch::columns() const {
-    QList<store::ColumnsModel::Column> result;
-    for (const GridColumn& column : gridOf(kind_))
-        result.append({QLatin1String(column.field), tr(column.caption), column.format});
-    return result;
+QList<store::Column> ContractSearch::columns() const {
+    return gridOf(kind_);
+}
+
+QList<store::Column> ContractSearch::detailLines() const {
+    return kind_ == Kind::Individual ? individualDetails : companyDetails;
 }
 
 QString ContractSearch::from() const {
@@ -68,11 +112,10 @@ QString ContractSearch::from() const {
                                 "JOIN vehicule v ON v.mate = c.mate");
 }
 
-QSqlQuery ContractSearch::list(const store::Filter& filter) const {
+QSqlQuery ContractSearch::rows(const store::Filter& filter) const {
     QStringList fields;
-    for (const GridColumn& column : gridOf(kind_))
-        fields
-            << QStringLiteral("%1 AS %2").arg(QLatin1String(column.expression), QLatin1String(column.field));
+    for (const store::Column& column : gridOf(kind_))
+        fields << QStringLiteral("%1 AS %2").arg(column.sql(), column.field);
     fields << QStringLiteral("c.kelo_arr AS kelo_arr");
     QString sql = QStringLiteral("SELECT ") + fields.join(QLatin1String(", ")) + from();
     if (!filter.isEmpty())
@@ -95,7 +138,7 @@ int ContractSearch::count(const store::Filter& filter) const {
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-int ContractSearch::position(const QString& number, const store::Filter& filter) const {
+std::optional<int> ContractSearch::position(const QVariant& number, const store::Filter& filter) const {
     QString where = QStringLiteral(" WHERE c.cod_cont = ?");
     QVariantList values{number};
     if (!filter.isEmpty()) {
@@ -112,14 +155,21 @@ int ContractSearch::position(const QString& number, const store::Filter& filter)
     return before.next() ? before.value(0).toInt() : -1;
 }
 
-store::Filter ContractSearch::filter(const QMap<QString, QString>& typed) const {
-    QList<store::SearchColumn> searched;
-    for (const GridColumn& column : gridOf(kind_)) {
-        const QString expression = QLatin1String(column.expression);
-        searched.append({QLatin1String(column.field),
-                         column.format == Format::Date ? store::dialect::shownDate(expression) : expression});
+store::Record ContractSearch::detail(const QString& number) const {
+    const Contracts contracts(base_, kind_);
+    const std::optional<ContractDraft> contract = number.isEmpty() ? std::nullopt : contracts.load(number);
+    if (!contract)
+        return {};
+    // The contract's own values last: a customer's or vehicle's field of the same name is the same value.
+    store::Record detail = contracts.customerOf(contract->customer);
+    const QVariantMap vehicle = contracts.vehicleOf(contract->vehicle);
+    detail.insert(vehicle);
+    if (!contract->driver.isEmpty()) {
+        if (const std::optional<store::Record> driver = customers::Drivers(base_).load(contract->driver))
+            detail.insert(*driver);
     }
-    return store::containsFilter(searched, typed);
+    detail.insert(contractRecord(*contract));
+    return detail;
 }
 
 } // namespace contracts

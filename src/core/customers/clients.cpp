@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 
 namespace customers {
 
@@ -107,7 +108,7 @@ Filter CustomerFile::filter(const QMap<QString, QString>& typed) const {
 }
 
 Filter CustomerFile::filter(const QString& anyColumn) const {
-    return store::containsAny(store::searchColumns(kind_.description), anyColumn);
+    return store::containsAny(kind_.description.columns(), anyColumn);
 }
 
 std::optional<Record> CustomerFile::load(const QString& number) const {
@@ -247,21 +248,29 @@ ContractTotals CustomerFile::contractTotals(const QString& number, const Filter&
     return totals;
 }
 
-Filter CustomerFile::contractFilter(const QMap<QString, QString>& typed) const {
-    const QString& t = kind_.contractTable;
-    const auto date = [&](const char* column) {
-        return store::SearchColumn{QLatin1String(column), store::dialect::shownDate(QLatin1String(column))};
+QList<store::Column> CustomerFile::contractColumns() const {
+    using store::Shown;
+    const char* context = "customers::CustomerFile";
+    QList<store::Column> columns{
+        {QStringLiteral("Tot_loc"), QT_TRANSLATE_NOOP("customers::CustomerFile", "Montant"), Shown::Money},
+        {QStringLiteral("jou_fin"), QT_TRANSLATE_NOOP("customers::CustomerFile", "Date fin reservation"),
+         Shown::Date},
+        {QStringLiteral("jou_deb"), QT_TRANSLATE_NOOP("customers::CustomerFile", "Date début reservation"),
+         Shown::Date},
+        {QStringLiteral("mate"), QT_TRANSLATE_NOOP("customers::CustomerFile", "N° vehicule")},
     };
-    const QList<store::SearchColumn> columns{
-        {QStringLiteral("Tot_loc"), store::dialect::twoDecimals(QStringLiteral("Tot_loc")), true},
-        date("jou_fin"),
-        date("jou_deb"),
-        {QStringLiteral("mate"), QStringLiteral("mate")},
-        {QStringLiteral("mon_vehicule"),
-         QStringLiteral("(SELECT mode FROM vehicule WHERE vehicule.mate = %1.mate)").arg(t)},
-        {QStringLiteral("cod_cont"), QStringLiteral("cod_cont")},
-    };
-    return store::containsFilter(columns, typed);
+    if (kind_.listsVehicleName)
+        columns.append({QStringLiteral("mon_vehicule"),
+                        QT_TRANSLATE_NOOP("customers::CustomerFile", "Véhicule"), Shown::Text,
+                        QStringLiteral("(SELECT mode FROM vehicule WHERE vehicule.mate = %1.mate)")
+                            .arg(kind_.contractTable)});
+    columns.append({QStringLiteral("cod_cont"), QT_TRANSLATE_NOOP("customers::CustomerFile", "N° contrat")});
+    return store::withContext(columns, context);
+}
+
+store::Totals CustomerContracts::totals(const Filter& filter) const {
+    const ContractTotals totals = file_.contractTotals(number_, filter);
+    return {totals.count, {{QStringLiteral("Tot_loc"), std::llround(totals.rental * 100.0)}}};
 }
 
 QString CustomerFile::removeContract(const QString& contractNumber) {
@@ -344,6 +353,7 @@ Clients::Clients(store::Base& base)
           Kind kind;
           using store::FieldKind;
           kind.prefix = QStringLiteral("P\\");
+          kind.listsVehicleName = true;
           kind.contractTable = QStringLiteral("CONTRAT_CLI");
           store::TableDescription& d = kind.description;
           d.table = QStringLiteral("client");

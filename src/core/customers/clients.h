@@ -2,6 +2,7 @@
 
 #include "reports/report.h"
 #include "store/base.h"
+#include "store/listing.h"
 #include "store/table.h"
 
 #include <QByteArray>
@@ -99,7 +100,11 @@ public:
         model.setQuery(contractsQuery(number, filter));
     }
     ContractTotals contractTotals(const QString& number, const Filter& filter = {}) const;
-    Filter contractFilter(const QMap<QString, QString>& typed) const;
+    // The contract list's columns: amount, end, start, vehicle (and for clients its name), number.
+    QList<store::Column> contractColumns() const;
+    Filter contractFilter(const QMap<QString, QString>& typed) const {
+        return store::containsFilter(contractColumns(), typed);
+    }
     // Deletes one contract; a contract still open makes its vehicle available again.
     QString removeContract(const QString& contractNumber);
 
@@ -119,6 +124,7 @@ protected:
         QString numbersExhausted;                           // no number fits the column any more
         QString numberTaken;                                // %1: the number
         QString gone;                                       // the entry was deleted meanwhile
+        bool listsVehicleName = false;                      // the contract list shows the vehicle's mode
     };
 
     CustomerFile(store::Base& base, Kind kind)
@@ -133,6 +139,22 @@ private:
     store::Base& base_;
     Kind kind_;
     store::Table rows_; // reads and writes the customers' own table
+};
+
+// One customer's contracts, as the list of his contracts shows them: by departure, the footer counting them
+// and summing their amounts (Tot_loc).
+class CustomerContracts : public store::Listing {
+public:
+    CustomerContracts(const CustomerFile& file, QString number) : file_(file), number_(std::move(number)) {}
+
+    QList<store::Column> columns() const override { return file_.contractColumns(); }
+    QString keyField() const override { return QStringLiteral("cod_cont"); }
+    QSqlQuery rows(const Filter& filter) const override { return file_.contractsQuery(number_, filter); }
+    store::Totals totals(const Filter& filter) const override;
+
+private:
+    const CustomerFile& file_;
+    QString number_;
 };
 
 // The contract a client still holds, as the notice clein_cont_exit shows it.

@@ -75,12 +75,6 @@ std::optional<std::array<int, 6>> Alerts::counts(const QDate& today, QString* pr
     return result;
 }
 
-void Alerts::listInto(QSqlQueryModel& model, Alert alert, const QDate& today) const {
-    model.setQuery(list(alert, today));
-    while (model.canFetchMore())
-        model.fetchMore();
-}
-
 QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
     QString where = condition(alert);
     QString days = QStringLiteral("NULL");
@@ -101,10 +95,10 @@ QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
         values, true);
 }
 
-QList<store::ColumnsModel::Column> Alerts::columns(Alert alert) {
-    using Format = store::ColumnsModel::Format;
-    const auto column = [](const char* field, const char* caption, Format format = Format::Text) {
-        return store::ColumnsModel::Column{QLatin1String(field), tr(caption), format};
+QList<store::Column> Alerts::columns(Alert alert) {
+    using store::Shown;
+    const auto column = [](const char* field, const char* caption, Shown shown = Shown::Text) {
+        return store::Column{QLatin1String(field), caption, shown, QString(), "fleet::Alerts"};
     };
     const auto registration = column("mate", QT_TR_NOOP("Immatricule"));
     const auto model = column("mode", QT_TR_NOOP("Modele"));
@@ -113,19 +107,33 @@ QList<store::ColumnsModel::Column> Alerts::columns(Alert alert) {
         return {registration, model};
     case Alert::Available:
         return {registration, column("type", QT_TR_NOOP("type")), column("coul", QT_TR_NOOP("Couleur")),
-                model, column("despo", QT_TR_NOOP("désponible"))};
+                model, column("despo", QT_TR_NOOP("désponible"), Shown::Flag)};
     default:
         break;
     }
-    QList<store::ColumnsModel::Column> columns{registration, column("type", QT_TR_NOOP("Type")), model,
-                                               column("coul", QT_TR_NOOP("Couleur"))};
+    QList<store::Column> columns{registration, column("type", QT_TR_NOOP("Type")), model,
+                                 column("coul", QT_TR_NOOP("Couleur"))};
     if (alert == Alert::Chain)
-        columns << column("ale_che", QT_TR_NOOP("Alerte (Chaine)"), Format::Whole);
+        columns << column("ale_che", QT_TR_NOOP("Alerte (Chaine)"), Shown::Whole);
     else if (alert == Alert::Oil)
-        columns << column("Ale_vid", QT_TR_NOOP("Alerte (Vidnage)"), Format::Whole);
+        columns << column("Ale_vid", QT_TR_NOOP("Alerte (Vidnage)"), Shown::Whole);
     else
-        columns << column("nbrjoure", QT_TR_NOOP("Nbr Jour resté"), Format::Whole);
+        columns << column("nbrjoure", QT_TR_NOOP("Nbr Jour resté"), Shown::Whole);
     return columns;
+}
+
+QSqlQuery AlertListing::rows(const store::Filter& filter) const {
+    Q_UNUSED(filter); // the lists of the board have no search row
+    return alerts_.list(alert_, today_);
+}
+
+store::Totals AlertListing::totals(const store::Filter& filter) const {
+    // A fleet: a few hundred rows at most, counted as listed.
+    QSqlQuery query = rows(filter);
+    store::Totals totals;
+    while (query.next())
+        ++totals.count;
+    return totals;
 }
 
 Alerts::OutOn Alerts::outOn(const QString& registration) const {

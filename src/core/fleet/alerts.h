@@ -1,7 +1,8 @@
 #pragma once
 
 #include "store/base.h"
-#include "store/columns_model.h"
+#include "store/listing.h"
+#include "store/table.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -37,10 +38,8 @@ public:
     // The vehicles behind an alert, by registration: mate, type, mode, coul, despo, ale_che, Ale_vid and, for
     // insurance and inspection, nbrjoure (the days left, negative once ended).
     QSqlQuery list(Alert alert, const QDate& today) const;
-    // The same rows, all read into a grid's model (a fleet: a few hundred rows at most).
-    void listInto(QSqlQueryModel& model, Alert alert, const QDate& today) const;
-    // The grid's columns for the alert's list, captioned in the interface language.
-    static QList<store::ColumnsModel::Column> columns(Alert alert);
+    // The grid's columns for the alert's list.
+    static QList<store::Column> columns(Alert alert);
 
     // The open contract of a vehicle out, with its holder: the client's or the company's row. When the data
     // holds more than one open contract for the vehicle, the newest is given and `several` says so.
@@ -56,6 +55,23 @@ public:
 
 private:
     store::Base& base_;
+};
+
+// The vehicles behind an alert as their list shows them, `today` fixed: the board's day.
+class AlertListing : public store::Listing {
+public:
+    AlertListing(const Alerts& alerts, Alert alert, const QDate& today)
+        : alerts_(alerts), alert_(alert), today_(today) {}
+
+    QList<store::Column> columns() const override { return Alerts::columns(alert_); }
+    QString keyField() const override { return QStringLiteral("mate"); }
+    QSqlQuery rows(const store::Filter& filter) const override;
+    store::Totals totals(const store::Filter& filter) const override;
+
+private:
+    const Alerts& alerts_;
+    Alert alert_;
+    QDate today_;
 };
 
 } // namespace fleet

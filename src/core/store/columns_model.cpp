@@ -1,8 +1,5 @@
 #include "store/columns_model.h"
 
-#include "store/formats.h"
-#include "store/money.h"
-
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -12,42 +9,22 @@ namespace store {
 ColumnsModel::ColumnsModel(QList<Column> columns, QObject* parent)
     : QSqlQueryModel(parent), columns_(std::move(columns)) {}
 
-namespace {
-
-QList<ColumnsModel::Column> columnsOf(const TableDescription& description) {
-    QList<ColumnsModel::Column> columns;
-    for (const GridColumn& column : description.grid) {
-        ColumnsModel::Format format = ColumnsModel::Format::Text;
-        switch (column.format) {
-        case GridColumn::Format::Date:
-            format = ColumnsModel::Format::Date;
-            break;
-        case GridColumn::Format::Money:
-            format = ColumnsModel::Format::Money;
-            break;
-        case GridColumn::Format::Whole:
-            format = ColumnsModel::Format::Whole;
-            break;
-        case GridColumn::Format::Text:
-        case GridColumn::Format::Flag:
-            break;
-        }
-        columns.append({column.column, description.caption(column), format});
-    }
-    return columns;
-}
-
-} // namespace
-
-ColumnsModel::ColumnsModel(const TableDescription& description, QObject* parent)
-    : ColumnsModel(columnsOf(description), parent) {}
-
 QVariant ColumnsModel::raw(int row, const QString& field) const {
     // Straight from the query: record(row) would go through data(), which shows rather than stores.
     const int column = record().indexOf(field);
     if (column < 0 || row < 0)
         return {};
     return QSqlQueryModel::data(createIndex(row, column), Qt::EditRole);
+}
+
+QVariantMap ColumnsModel::rowAt(int row) const {
+    QVariantMap values;
+    if (row < 0 || row >= rowCount())
+        return values;
+    const QSqlRecord fields = record();
+    for (int i = 0; i < fields.count(); ++i)
+        values.insert(fields.fieldName(i), QSqlQueryModel::data(createIndex(row, i), Qt::EditRole));
+    return values;
 }
 
 int ColumnsModel::columnCount(const QModelIndex& parent) const {
@@ -58,29 +35,22 @@ QVariant ColumnsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() >= columns_.size())
         return {};
     const Column& column = columns_.at(index.column());
-    if (role == Qt::TextAlignmentRole && column.format != Format::Text && column.format != Format::Date)
+    if (role == Qt::TextAlignmentRole && column.alignedRight())
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (column.shown == Shown::Flag) {
+        if (role == Qt::CheckStateRole)
+            return raw(index.row(), column.field).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
     if (role != Qt::DisplayRole)
         return {};
     const QVariant value = raw(index.row(), column.field);
-    if (value.isNull())
-        return QString();
-    switch (column.format) {
-    case Format::Date:
-        return formats::showDate(formats::fromIso(value.toString()));
-    case Format::Money:
-        return formats::money(value.toDouble());
-    case Format::Whole:
-        return QString::number(qRound64(value.toDouble()));
-    case Format::Dinars:
-        return money::onScreen(value.toLongLong(), money::dinars);
-    case Format::TenThousandths:
-        return money::onScreen(value.toLongLong(), money::tenThousandths);
-    case Format::Text:
-        break;
-    }
+    if (column.shown != Shown::Text)
+        return column.onScreen(value);
     // Numbers, codes and telephone numbers keep their left-to-right order inside a right-to-left grid.
     const QString text = value.toString();
+    if (text.isEmpty())
+        return text;
     const bool rightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
         return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
     });
@@ -88,8 +58,12 @@ QVariant ColumnsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size())
-        return columns_.at(section).caption;
+    if (orientation == Qt::Horizontal && section >= 0 && section < columns_.size()) {
+        if (role == Qt::DisplayRole)
+            return columns_.at(section).title();
+        if (role == FieldRole)
+            return columns_.at(section).field;
+    }
     return QSqlQueryModel::headerData(section, orientation, role);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/column.h"
 #include "store/table.h"
 
 #include <QList>
@@ -8,26 +9,25 @@
 
 namespace store {
 
-// A query shown as a grid: the columns picked by name, captioned and formatted for the eye (dates
-// dd/MM/yyyy, amounts #,##0.00). Rows are read lazily, as the grid scrolls.
+// A query shown as a grid: the columns picked by field, captioned and read as their description says
+// (dates dd/MM/yyyy, amounts #,##0.00, flags as ticks). Rows are read lazily, as the grid scrolls.
 class ColumnsModel : public QSqlQueryModel {
     Q_OBJECT
 
 public:
-    // Money: a REAL column in dinars; Dinars and TenThousandths: the integer columns of those units.
-    enum class Format { Text, Date, Money, Whole, Dinars, TenThousandths };
-    struct Column {
-        QString field;   // as the query names it
-        QString caption; // in the interface language
-        Format format = Format::Text;
-    };
+    // The header's data under this role is the column's field: what a search row keys what is typed by.
+    static constexpr int FieldRole = Qt::UserRole + 1;
 
     explicit ColumnsModel(QList<Column> columns, QObject* parent = nullptr);
     // The grid of a table description, captioned in the interface language.
-    explicit ColumnsModel(const TableDescription& description, QObject* parent = nullptr);
+    explicit ColumnsModel(const TableDescription& description, QObject* parent = nullptr)
+        : ColumnsModel(description.columns(), parent) {}
 
+    const QList<Column>& columns() const { return columns_; }
     // The value of `field` in `row`, as stored.
     QVariant raw(int row, const QString& field) const;
+    // The row's columns (and any other field the query gives), as stored.
+    QVariantMap rowAt(int row) const;
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -11,6 +11,10 @@ QString twoDecimals(const QString& number) {
     return QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL ELSE printf('%.2f', %1) END)").arg(number);
 }
 
+QString wholeNumber(const QString& number) {
+    return QStringLiteral("CAST(%1 AS INTEGER)").arg(number);
+}
+
 QString daysFromTo(const QString& from, const QString& to) {
     return QStringLiteral("julianday(%1) - julianday(%2)").arg(to, from);
 }

@@ -12,6 +12,8 @@ namespace store::dialect {
 QString shownDate(const QString& isoDate);
 // A number as text with two decimals and no thousands separator ("2500.00"); NULL stays NULL.
 QString twoDecimals(const QString& number);
+// A number as text without decimals ("5" for 5.0); NULL stays NULL.
+QString wholeNumber(const QString& number);
 // Whole days from the ISO date `from` to the ISO date `to`, negative when `to` comes first; a fraction for
 // values that are not whole days, so compare it rather than cast it where that matters.
 QString daysFromTo(const QString& from, const QString& to);

@@ -24,17 +24,6 @@ QVariant nullOf(QMetaType::Type type) {
     return QVariant(QMetaType(type));
 }
 
-// "`shown` contains `typed`", both folded as searches compare text: whatever the case, the accents, the
-// Arabic short vowels and hamza forms. A plain substring, so what is typed is never a pattern.
-QString containsCondition(const SearchColumn& column, const QString& typed, QVariantList& values) {
-    QString text = typed;
-    if (column.amount)
-        text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
-    const QString shown = column.shown.isEmpty() ? column.column : column.shown;
-    values << foldForSearch(text);
-    return QStringLiteral("instr(fold(%1), ?) > 0").arg(shown);
-}
-
 QDate dateFrom(const QVariant& value, bool* unreadable) {
     *unreadable = false;
     if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
@@ -81,10 +70,6 @@ QString TableDescription::label(const Field& field) const {
     return field.label ? QCoreApplication::translate(context, field.label) : field.column;
 }
 
-QString TableDescription::caption(const GridColumn& column) const {
-    return column.caption ? QCoreApplication::translate(context, column.caption) : column.column;
-}
-
 int TableDescription::limit(const Field& field) const {
     if (field.limit > 0 || !field.isText())
         return field.limit;
@@ -93,8 +78,9 @@ int TableDescription::limit(const Field& field) const {
 
 QStringList TableDescription::gridColumns() const {
     QStringList columns;
-    for (const GridColumn& column : grid)
-        columns << column.column;
+    for (const Column& column : grid)
+        columns << (column.expression.isEmpty() ? column.field
+                                                : column.expression + QStringLiteral(" AS ") + column.field);
     return columns;
 }
 
@@ -219,36 +205,6 @@ Problem TableDescription::check(const Record& record) const {
             return problem;
     }
     return {};
-}
-
-Filter containsFilter(const QList<SearchColumn>& columns, const QMap<QString, QString>& typed) {
-    Filter filter;
-    QStringList conditions;
-    for (const SearchColumn& column : columns) {
-        const QString text = typed.value(column.column);
-        if (!text.isEmpty())
-            conditions << containsCondition(column, text, filter.values);
-    }
-    filter.where = conditions.join(QLatin1String(" AND "));
-    return filter;
-}
-
-Filter containsAny(const QList<SearchColumn>& columns, const QString& typed) {
-    Filter filter;
-    if (typed.isEmpty())
-        return filter;
-    QStringList alternatives;
-    for (const SearchColumn& column : columns)
-        alternatives << containsCondition(column, typed, filter.values);
-    filter.where = QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
-    return filter;
-}
-
-QList<SearchColumn> searchColumns(const TableDescription& description) {
-    QList<SearchColumn> columns;
-    for (const GridColumn& column : description.grid)
-        columns.append({column.column, column.column, column.format == GridColumn::Format::Money});
-    return columns;
 }
 
 QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/base.h"
+#include "store/column.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -48,14 +49,6 @@ struct Field {
     }
 };
 
-// A column of a grid: what the query names, its caption, how the eye reads it.
-struct GridColumn {
-    enum class Format { Text, Date, Money, Whole, Flag };
-    QString column;
-    const char* caption = nullptr; // French source text, translated in the description's context
-    Format format = Format::Text;
-};
-
 // A row as screens and logic hand it around: column → value. Texts are QString, whole numbers qint64, amounts
 // double, dates QDate, flags bool, images QByteArray; a missing or null value is an empty field. A date may
 // also be given as typed (dd/MM/yyyy) or stored (yyyy-MM-dd) text.
@@ -71,14 +64,6 @@ struct Problem {
     static Problem of(QString message) { return {QString(), std::move(message)}; }
 };
 
-// What is typed in a grid's search row, ready for SQL: a condition with "?" placeholders and its values, in
-// order. Empty when nothing is typed.
-struct Filter {
-    QString where;
-    QVariantList values;
-    bool isEmpty() const { return where.isEmpty(); }
-};
-
 // A table as screens see it: its key, its fields in panel order (also the order Enter moves in), the
 // columns of its grid. The schema stays the one place that says how long a text may be.
 struct TableDescription {
@@ -86,11 +71,12 @@ struct TableDescription {
     QString key;
     const char* context = "store::TableDescription"; // translation context of the labels and captions
     QList<Field> fields;
-    QList<GridColumn> grid;
+    QList<Column> grid; // their context is the description's
 
     const Field* field(const QString& column) const;
     QString label(const Field& field) const;
-    QString caption(const GridColumn& column) const;
+    // The grid's columns, captioned in the description's context.
+    QList<Column> columns() const { return withContext(grid, context); }
     // The most characters a text field holds; the digits of a whole number; 0 for no limit.
     int limit(const Field& field) const;
     QStringList gridColumns() const;
@@ -111,21 +97,6 @@ QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& val
 
 // Text counted as SQLite counts it: characters, not UTF-16 units.
 qsizetype characterCount(const QString& text);
-
-// A column as a search row sees it: the SQL text of what the grid shows there.
-struct SearchColumn {
-    QString column;
-    QString shown;       // SQL; the column itself when empty
-    bool amount = false; // searched as 1234.50, whether "1,234.5" is typed or not
-};
-
-// "Contains" as a search row means it, whatever the case: every typed column (column → text) must contain
-// its text. Only the listed columns reach the SQL: a typed map never names a column itself.
-Filter containsFilter(const QList<SearchColumn>& columns, const QMap<QString, QString>& typed);
-// One search box over several columns: any of them contains the text.
-Filter containsAny(const QList<SearchColumn>& columns, const QString& typed);
-// The grid columns of a description, searched as they are stored.
-QList<SearchColumn> searchColumns(const TableDescription& description);
 
 // The generic reads and writes of a described table, each write one Transaction, every value bound.
 class Table {
@@ -156,7 +127,7 @@ public:
     int count(const Filter& filter = {}) const;
     int position(const QVariant& key, const Filter& filter = {}) const;
     Filter filter(const QMap<QString, QString>& typed) const {
-        return containsFilter(searchColumns(description_), typed);
+        return containsFilter(description_.columns(), typed);
     }
 
 private:

@@ -5,15 +5,13 @@
 
 #include <QWidget>
 
-class QLineEdit;
-
 namespace widgets {
+class DetailPanel;
+class ListPanel;
 class RecordGrid;
-}
+} // namespace widgets
 
 namespace contracts {
-
-class OpenContractsModel;
 
 // The stored contracts of one kind: found by typing over the grid's columns, the focused one in detail, and
 // every action on it (a new contract for its customer, a change, its return, printing, deleting). Open
@@ -26,7 +24,7 @@ public:
                          Kind kind, QWidget* parent = nullptr);
     ~ContractSearchScreen() override;
 
-    widgets::RecordGrid* grid() const { return grid_; }
+    widgets::RecordGrid* grid() const;
     // The focused contract's number; empty when the list is empty.
     QString currentNumber() const;
 
@@ -48,7 +46,6 @@ signals:
     void vehicleReturned();
 
 private:
-    void filterTyped(const QMap<int, QString>& typed);
     void showDetails();
     bool refuseWhenEmpty(const QString& message);
 
@@ -58,10 +55,8 @@ private:
     Kind kind_;
     ContractSearch search_;
     Contracts contracts_;
-    store::Filter filter_;
-    widgets::RecordGrid* grid_ = nullptr;
-    OpenContractsModel* model_ = nullptr;
-    QHash<QString, QLineEdit*> details_;
+    widgets::ListPanel* list_ = nullptr;
+    widgets::DetailPanel* details_ = nullptr;
 };
 
 } // namespace contracts

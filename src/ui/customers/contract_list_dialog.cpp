@@ -2,10 +2,12 @@
 
 #include "customers/companies.h"
 #include "reports/preview_dialog.h"
-#include "store/columns_model.h"
 #include "store/formats.h"
+#include "store/money.h"
+#include "widgets/list_panel.h"
 #include "widgets/prompter.h"
 #include "widgets/record_grid.h"
+#include "widgets/top_bar.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,46 +35,24 @@ QString isolated(const QString& value) {
 ContractListDialog::ContractListDialog(const store::Workspace& workspace, CustomerFile& file,
                                        const QString& number, const QString& languageCode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), workspace_(workspace), file_(file),
-      number_(number), languageCode_(languageCode) {
+      number_(number), languageCode_(languageCode), contracts_(file, number) {
     setObjectName(QStringLiteral("contractList"));
     const QString title =
         isCompany() ? tr("Liste contrat  d'entreprise") : tr("Liste des Contrats un client");
     setWindowTitle(title);
     resize(860, 520);
 
-    using Column = store::ColumnsModel::Column;
-    using Format = store::ColumnsModel::Format;
-    QList<Column> columns = {{QStringLiteral("Tot_loc"), tr("Montant"), Format::Money},
-                             {QStringLiteral("jou_fin"), tr("Date fin reservation"), Format::Date},
-                             {QStringLiteral("jou_deb"), tr("Date début reservation"), Format::Date},
-                             {QStringLiteral("mate"), tr("N° vehicule")}};
-    if (!isCompany())
-        columns.append({QStringLiteral("mon_vehicule"), tr("Véhicule")});
-    columns.append({QStringLiteral("cod_cont"), tr("N° contrat")});
-    model_ = new store::ColumnsModel(columns, this);
-
     // Borderless: the caption and "Quitter" are drawn inside, with whose contracts these are.
-    auto* heading = new QLabel(title);
-    heading->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 13pt; font-weight: bold; }"));
+    auto* top = new widgets::TopBar(title);
+    top->heading()->setStyleSheet(QStringLiteral("QLabel { font-size: 13pt; font-weight: bold; }"));
     customer_ = new QLabel;
     customer_->setObjectName(QStringLiteral("customer"));
-    customer_->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 10pt; }"));
+    top->addSubtitle(customer_);
     showCustomer();
     auto* quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Quitter"));
     quit->setObjectName(QStringLiteral("quit"));
     quit->setAutoDefault(false);
-    auto* top = new QWidget;
-    top->setAutoFillBackground(true);
-    top->setStyleSheet(
-        QStringLiteral("QWidget { background: #1f4e79; } QPushButton { background: palette(button); }"));
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    titles->addWidget(heading, 0, Qt::AlignTrailing);
-    titles->addWidget(customer_, 0, Qt::AlignTrailing);
-    auto* topLayout = new QHBoxLayout(top);
-    topLayout->addWidget(quit);
-    topLayout->addStretch();
-    topLayout->addLayout(titles);
+    top->addButton(quit);
 
     auto* remove = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), tr("Supprimer contrat"));
     remove->setObjectName(QStringLiteral("deleteContract"));
@@ -86,26 +66,21 @@ ContractListDialog::ContractListDialog(const store::Workspace& workspace, Custom
     bar->addWidget(print);
     bar->addStretch();
 
-    grid_ = new widgets::RecordGrid;
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    if (isCompany()) {
-        grid_->enableFilterRow(tr("Recherche"));
-        connect(grid_, &widgets::RecordGrid::filterChanged, this,
-                [this, columns](const QMap<int, QString>& typed) {
-                    QMap<QString, QString> byColumn;
-                    for (auto it = typed.begin(); it != typed.end(); ++it)
-                        byColumn.insert(columns.value(it.key()).field, it.value());
-                    filter_ = file_.contractFilter(byColumn);
-                    refresh();
-                });
-    }
+    list_ = new widgets::ListPanel(contracts_);
+    if (isCompany())
+        list_->enableSearch(tr("Recherche"));
+    list_->setFooter([](const store::Totals& totals) {
+        return tr("Nombre : %1    Total : %2 DA")
+            .arg(totals.count, 2, 10, QLatin1Char('0'))
+            .arg(
+                store::money::onScreen(totals.sums.value(QStringLiteral("Tot_loc")), store::money::centimes));
+    });
 
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::StyledPanel);
     auto* inner = new QVBoxLayout(frame);
     inner->addLayout(bar);
-    inner->addWidget(grid_, 1);
+    inner->addWidget(list_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -115,7 +90,7 @@ ContractListDialog::ContractListDialog(const store::Workspace& workspace, Custom
     connect(quit, &QPushButton::clicked, this, &QDialog::close);
     connect(remove, &QPushButton::clicked, this, &ContractListDialog::deleteSelected);
     connect(print, &QPushButton::clicked, this, &ContractListDialog::print);
-    refresh();
+    list_->refresh();
     if (parent) // centred on the window it belongs to
         move(parent->window()->geometry().center() - rect().center());
 }
@@ -137,27 +112,21 @@ void ContractListDialog::showCustomer() {
                            .arg(isolated(number_), isolated(name)));
 }
 
-void ContractListDialog::refresh() {
-    file_.contractsInto(*model_, number_, filter_);
-    const ContractTotals totals = file_.contractTotals(number_, filter_);
-    grid_->setFooter(tr("Nombre : %1    Total : %2 DA")
-                         .arg(totals.count, 2, 10, QLatin1Char('0'))
-                         .arg(store::formats::money(totals.rental)));
-    grid_->setCurrentRow(0);
+widgets::RecordGrid* ContractListDialog::grid() const {
+    return list_->grid();
 }
 
 void ContractListDialog::deleteSelected() {
-    const int row = grid_->currentRow();
-    if (row < 0)
+    const QString contract = list_->currentKey().toString();
+    if (contract.isEmpty())
         return;
     const QString question =
         isCompany() ? Companies::deleteContractQuestion() : Clients::deleteContractQuestion();
     if (prompter().question(this, QString(), question, {Button::Ok, Button::Cancel}) != Button::Ok)
         return;
-    if (const QString problem = file_.removeContract(model_->raw(row, QStringLiteral("cod_cont")).toString());
-        !problem.isEmpty())
+    if (const QString problem = file_.removeContract(contract); !problem.isEmpty())
         prompter().error(this, QString(), problem);
-    refresh();
+    list_->refresh();
 }
 
 void ContractListDialog::print() {

@@ -7,12 +7,10 @@
 
 class QLabel;
 
-namespace store {
-class ColumnsModel;
-}
 namespace widgets {
+class ListPanel;
 class RecordGrid;
-}
+} // namespace widgets
 
 namespace customers {
 
@@ -24,14 +22,13 @@ public:
     ContractListDialog(const store::Workspace& workspace, CustomerFile& file, const QString& number,
                        const QString& languageCode, QWidget* parent = nullptr);
 
-    widgets::RecordGrid* grid() const { return grid_; }
+    widgets::RecordGrid* grid() const;
 
 public slots:
     void deleteSelected();
     void print();
 
 private:
-    void refresh();
     void showCustomer();
     bool isCompany() const;
 
@@ -39,9 +36,8 @@ private:
     CustomerFile& file_;
     QString number_;
     QString languageCode_;
-    Filter filter_;
-    store::ColumnsModel* model_ = nullptr;
-    widgets::RecordGrid* grid_ = nullptr;
+    CustomerContracts contracts_;
+    widgets::ListPanel* list_ = nullptr;
     QLabel* customer_ = nullptr; // number and name of the client or company
 };
 

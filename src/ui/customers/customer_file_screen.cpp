@@ -145,12 +145,8 @@ void CustomerFileScreen::saveDeclined() {
         cancel();
 }
 
-void CustomerFileScreen::filterTyped(const QMap<int, QString>& typed) {
-    QMap<QString, QString> byColumn;
-    const QStringList columns = file_->gridColumns();
-    for (auto it = typed.begin(); it != typed.end(); ++it)
-        byColumn.insert(columns.value(it.key()), it.value());
-    filter_ = file_->filter(byColumn);
+void CustomerFileScreen::filterTyped(const QMap<QString, QString>& typed) {
+    filter_ = file_->filter(typed);
     refresh(currentKey());
 }
 

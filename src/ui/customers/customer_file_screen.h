@@ -55,7 +55,7 @@ protected:
 
 private:
     static std::unique_ptr<CustomerFile> makeFile(store::Base& base, Kind kind);
-    void filterTyped(const QMap<int, QString>& typed);
+    void filterTyped(const QMap<QString, QString>& typed);
 
     const store::Workspace& workspace_;
     QString languageCode_;

@@ -1,7 +1,8 @@
 #include "fleet/alert_list.h"
 
-#include "store/formats.h"
+#include "widgets/detail_panel.h"
 #include "widgets/field_panel.h"
+#include "widgets/list_panel.h"
 #include "widgets/record_grid.h"
 
 #include <QFormLayout>
@@ -11,26 +12,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <span>
+using namespace Qt::StringLiterals;
 
 namespace fleet {
-
-// The rows, "désponible" as a tick.
-class AlertRowsModel : public store::ColumnsModel {
-public:
-    using store::ColumnsModel::ColumnsModel;
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (index.isValid() && index.column() == despoColumn) {
-            if (role == Qt::CheckStateRole)
-                return raw(index.row(), QStringLiteral("despo")).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
-            if (role == Qt::DisplayRole)
-                return QVariant();
-        }
-        return store::ColumnsModel::data(index, role);
-    }
-    int despoColumn = -1;
-};
 
 namespace {
 
@@ -52,30 +36,27 @@ const char* captionOf(Alert alert) {
     return "";
 }
 
-struct Line {
-    const char* field;
-    const char* caption;
-    const char* empty; // shown until a contract is
-};
+using store::Shown;
 
+// The panels of the vehicles out, and what their lines show until a contract is focused.
 // clang-format off
-const Line contractLines[] = {
-    {"cod_cont", QT_TRANSLATE_NOOP("fleet::AlertList", "Numéro  Contrat"), "00000000"},
-    {"dat_con",  QT_TRANSLATE_NOOP("fleet::AlertList", "Date Contrat"),    "00/00/0000"},
-    {"joure",    QT_TRANSLATE_NOOP("fleet::AlertList", "Nombre de Jour"),  "000"},
-    {"jou_deb",  QT_TRANSLATE_NOOP("fleet::AlertList", "Date Dbu"),        "00/00/0000"},
-    {"jou_fin",  QT_TRANSLATE_NOOP("fleet::AlertList", "Date Fin"),        "00/00/0000"},
-};
-const Line clientLines[] = {
-    {"nom",    QT_TRANSLATE_NOOP("fleet::AlertList", "Nom "),    ""},
-    {"prenom", QT_TRANSLATE_NOOP("fleet::AlertList", "Prénom"),  ""},
-    {"adre",   QT_TRANSLATE_NOOP("fleet::AlertList", "Adresse"), ""},
-    {"gsm",    QT_TRANSLATE_NOOP("fleet::AlertList", "Mobile"),  ""},
-};
-const Line companyLines[] = {
-    {"res_soc", QT_TRANSLATE_NOOP("fleet::AlertList", "Raison Sociale"), ""},
-    {"adr_soc", QT_TRANSLATE_NOOP("fleet::AlertList", "Adresse"),        ""},
-};
+const QList<store::Column> contractLines = store::withContext({
+    {u"cod_cont"_s, QT_TRANSLATE_NOOP("fleet::AlertList", "Numéro  Contrat")},
+    {u"dat_con"_s,  QT_TRANSLATE_NOOP("fleet::AlertList", "Date Contrat"),   Shown::Date},
+    {u"joure"_s,    QT_TRANSLATE_NOOP("fleet::AlertList", "Nombre de Jour"), Shown::Whole},
+    {u"jou_deb"_s,  QT_TRANSLATE_NOOP("fleet::AlertList", "Date Dbu"),       Shown::Date},
+    {u"jou_fin"_s,  QT_TRANSLATE_NOOP("fleet::AlertList", "Date Fin"),       Shown::Date},
+}, "fleet::AlertList");
+const QList<store::Column> clientLines = store::withContext({
+    {u"nom"_s,    QT_TRANSLATE_NOOP("fleet::AlertList", "Nom ")},
+    {u"prenom"_s, QT_TRANSLATE_NOOP("fleet::AlertList", "Prénom")},
+    {u"adre"_s,   QT_TRANSLATE_NOOP("fleet::AlertList", "Adresse")},
+    {u"gsm"_s,    QT_TRANSLATE_NOOP("fleet::AlertList", "Mobile")},
+}, "fleet::AlertList");
+const QList<store::Column> companyLines = store::withContext({
+    {u"res_soc"_s, QT_TRANSLATE_NOOP("fleet::AlertList", "Raison Sociale")},
+    {u"adr_soc"_s, QT_TRANSLATE_NOOP("fleet::AlertList", "Adresse")},
+}, "fleet::AlertList");
 // clang-format on
 
 QLabel* bigText(const QString& top, const QString& bottom) {
@@ -88,21 +69,14 @@ QLabel* bigText(const QString& top, const QString& bottom) {
 } // namespace
 
 AlertList::AlertList(store::Base& base, Alert alert, const QDate& today, QWidget* parent)
-    : QDialog(parent), alerts_(base), alert_(alert) {
+    : QDialog(parent), alerts_(base), alert_(alert), listing_(alerts_, alert, today) {
     setObjectName(QStringLiteral("alertList"));
     setWindowTitle(tr(captionOf(alert)));
 
-    const QList<store::ColumnsModel::Column> columns = Alerts::columns(alert);
-    model_ = new AlertRowsModel(columns, this);
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (columns.at(i).field == QLatin1String("despo"))
-            model_->despoColumn = int(i);
-    }
-    alerts_.listInto(*model_, alert, today); // every row: the footer counts them
-    grid_ = new widgets::RecordGrid;
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setFooter(QStringLiteral("%1").arg(model_->rowCount(), 2, 10, QLatin1Char('0')));
+    list_ = new widgets::ListPanel(listing_);
+    list_->setFooter([](const store::Totals& totals) {
+        return QStringLiteral("%1").arg(totals.count, 2, 10, QLatin1Char('0'));
+    });
     photo_ = new widgets::ImageField;
     photo_->setObjectName(QStringLiteral("photo"));
     photo_->setFixedSize(240, 170);
@@ -114,16 +88,21 @@ AlertList::AlertList(store::Base& base, Alert alert, const QDate& today, QWidget
         side->addWidget(bigText(tr("Les Vehicules "), tr("Disponible")));
     side->addWidget(photo_);
     if (alert == Alert::Out) {
-        const auto panel = [this](const QString& title, std::span<const Line> lines) {
+        const auto panel = [this](const QString& title, const QList<store::Column>& lines) {
             auto* box = new QGroupBox(title);
-            auto* form = new QFormLayout(box);
-            for (const Line& line : lines) {
-                auto* field = new QLineEdit(QLatin1String(line.empty));
-                field->setReadOnly(true);
-                field->setObjectName(QLatin1String(line.field));
-                fields_.insert(QLatin1String(line.field), field);
-                form->addRow(tr(line.caption), field);
+            auto* details = new widgets::DetailPanel(lines);
+            // Zeros in the shape of each value, until a contract is focused.
+            for (const store::Column& line : lines) {
+                details->setEmptyText(line.field, line.field == QLatin1String("cod_cont") ? u"00000000"_s
+                                                  : line.shown == Shown::Date             ? u"00/00/0000"_s
+                                                  : line.shown == Shown::Whole            ? u"000"_s
+                                                                                          : QString());
+                details->line(line.field)->setObjectName(line.field);
             }
+            panels_ << details;
+            auto* inside = new QVBoxLayout(box);
+            inside->setContentsMargins(0, 0, 0, 0);
+            inside->addWidget(details);
             return box;
         };
         side->addWidget(panel(tr("Information de Contrat"), contractLines));
@@ -139,7 +118,7 @@ AlertList::AlertList(store::Base& base, Alert alert, const QDate& today, QWidget
     side->addStretch(1);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(grid_, 1);
+    body->addWidget(list_, 1);
     body->addLayout(side);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
@@ -156,39 +135,33 @@ AlertList::AlertList(store::Base& base, Alert alert, const QDate& today, QWidget
     else
         resize(alert == Alert::Out ? 1000 : 900, alert == Alert::Out ? 680 : 520);
 
-    connect(grid_, &widgets::RecordGrid::currentRowChanged, this, &AlertList::focusChanged);
-    grid_->setCurrentRow(0);
-    focusChanged();
+    connect(list_, &widgets::ListPanel::currentChanged, this, &AlertList::focusChanged);
+    list_->refresh();
 }
 
 AlertList::~AlertList() = default;
 
+widgets::RecordGrid* AlertList::grid() const {
+    return list_->grid();
+}
+
 QString AlertList::shown(const QString& field) const {
-    const QLineEdit* line = fields_.value(field);
-    return line ? line->text() : QString();
+    for (const widgets::DetailPanel* panel : panels_) {
+        if (panel->line(field))
+            return panel->text(field);
+    }
+    return QString();
 }
 
 void AlertList::focusChanged() {
-    const int row = grid_->currentRow();
-    const QString registration = row < 0 ? QString() : model_->raw(row, QStringLiteral("mate")).toString();
+    const QString registration = list_->currentKey().toString();
     photo_->setBytes(registration.isEmpty() ? QByteArray() : alerts_.photoOf(registration));
     if (alert_ != Alert::Out)
         return;
     const Alerts::OutOn out = registration.isEmpty() ? Alerts::OutOn{} : alerts_.outOn(registration);
-    const auto fill = [this](std::span<const Line> lines, const QVariantMap& row) {
-        for (const Line& line : lines) {
-            const QVariant value = row.value(QLatin1String(line.field));
-            QString text = value.toString();
-            if (row.isEmpty())
-                text = QLatin1String(line.empty);
-            else if (QByteArray(line.empty) == "00/00/0000")
-                text = store::formats::showDate(store::formats::fromIso(text));
-            fields_.value(QLatin1String(line.field))->setText(text);
-        }
-    };
-    fill(contractLines, out.contract);
-    fill(clientLines, out.client);
-    fill(companyLines, out.company);
+    panels_.at(0)->show(out.contract);
+    panels_.at(1)->show(out.client);
+    panels_.at(2)->show(out.company);
     several_->setVisible(out.several);
 }
 

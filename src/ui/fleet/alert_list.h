@@ -10,13 +10,13 @@ class QLabel;
 class QLineEdit;
 
 namespace widgets {
+class DetailPanel;
 class ImageField;
+class ListPanel;
 class RecordGrid;
 } // namespace widgets
 
 namespace fleet {
-
-class AlertRowsModel;
 
 // The vehicles behind one count of the alert board, read only, with the photo of the focused one; for the
 // vehicles out, the contract each is out on and who holds it.
@@ -28,7 +28,7 @@ public:
     AlertList(store::Base& base, Alert alert, const QDate& today, QWidget* parent = nullptr);
     ~AlertList() override;
 
-    widgets::RecordGrid* grid() const { return grid_; }
+    widgets::RecordGrid* grid() const;
     // The text of a field of the vehicles-out panels (cod_cont, nom, res_soc...).
     QString shown(const QString& field) const;
 
@@ -37,10 +37,10 @@ private:
 
     Alerts alerts_;
     Alert alert_;
-    widgets::RecordGrid* grid_ = nullptr;
-    AlertRowsModel* model_ = nullptr;
+    AlertListing listing_;
+    widgets::ListPanel* list_ = nullptr;
     widgets::ImageField* photo_ = nullptr;
-    QHash<QString, QLineEdit*> fields_;
+    QList<widgets::DetailPanel*> panels_; // contract, client, company: the vehicles out only
     QLabel* several_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "widgets/record_grid.h"
 
+#include "store/columns_model.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -175,10 +177,15 @@ void RecordGrid::layOutFilterRow() {
         box->setClearButtonEnabled(true);
         box->setObjectName(QStringLiteral("filter%1").arg(filterBoxes_.size()));
         connect(box, &QLineEdit::textChanged, this, [this] {
-            QMap<int, QString> typed;
+            // Keyed by the field the model gives each column, so that no screen maps column numbers.
+            QMap<QString, QString> typed;
+            QAbstractItemModel* model = view_->model();
             for (int i = 0; i < filterBoxes_.size(); ++i) {
-                if (!filterBoxes_.at(i)->text().isEmpty())
-                    typed.insert(i, filterBoxes_.at(i)->text());
+                const QString field =
+                    model ? model->headerData(i, Qt::Horizontal, store::ColumnsModel::FieldRole).toString()
+                          : QString();
+                if (!filterBoxes_.at(i)->text().isEmpty() && !field.isEmpty())
+                    typed.insert(field, filterBoxes_.at(i)->text());
             }
             emit filterChanged(typed);
         });

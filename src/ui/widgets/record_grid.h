@@ -29,15 +29,15 @@ public:
     void setFooter(const QString& text);
     QString footer() const;
 
-    // A row of search boxes over the columns; filterChanged() tells what is typed, column → text, as it is
-    // typed.
+    // A row of search boxes over the columns; filterChanged() tells what is typed, field → text (the field
+    // the model names under store::ColumnsModel::FieldRole), as it is typed.
     void enableFilterRow(const QString& placeholder);
     QLineEdit* filterBox(int column) const;
 
 signals:
     // The focused record changed; `previous` is the row that was left (-1 for none).
     void currentRowChanged(int current, int previous);
-    void filterChanged(const QMap<int, QString>& typed);
+    void filterChanged(const QMap<QString, QString>& typed);
 
 private:
     void move(int rows);

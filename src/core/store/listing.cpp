@@ -1,0 +1,28 @@
+#include "store/listing.h"
+
+#include "store/formats.h"
+
+#include <QSqlQueryModel>
+
+namespace store {
+
+void Listing::rowsInto(QSqlQueryModel& model, const Filter& filter) const {
+    model.setQuery(rows(filter));
+}
+
+Filter periodOf(const QString& dateColumn, const QDate& from, const QDate& to) {
+    Filter filter;
+    QStringList conditions;
+    if (from.isValid()) {
+        conditions << QStringLiteral("%1 >= ?").arg(dateColumn);
+        filter.values << formats::isoDate(from);
+    }
+    if (to.isValid()) {
+        conditions << QStringLiteral("%1 <= ?").arg(dateColumn);
+        filter.values << formats::isoDate(to);
+    }
+    filter.where = conditions.join(QLatin1String(" AND "));
+    return filter;
+}
+
+} // namespace store

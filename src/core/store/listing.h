@@ -1,0 +1,65 @@
+#pragma once
+
+#include "store/column.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QSqlQueryModel;
+
+namespace store {
+
+// What a list's footer says: how many rows the filter keeps and, for each summed column, their sum in
+// centimes (whole numbers: in units).
+struct Totals {
+    int count = 0;
+    QMap<QString, qint64> sums;
+};
+
+// A list as a list screen shows it: its columns, its rows for a filter (read as the grid scrolls), the
+// totals of its footer, where a row stands among them, and how what is typed and a period filter them. Each
+// list of the program says these once, in core; every screen over it is made from them.
+class Listing {
+public:
+    virtual ~Listing() = default;
+
+    virtual QList<Column> columns() const = 0;
+    // The field that names a row: the focus is kept on it across refreshes.
+    virtual QString keyField() const = 0;
+    // The rows the filter keeps, in the list's order, with every column and any field the screen reads
+    // (a colour's condition, say). Scrollable, for a grid's model.
+    virtual QSqlQuery rows(const Filter& filter) const = 0;
+    // The same rows, shown by a grid's model.
+    void rowsInto(QSqlQueryModel& model, const Filter& filter) const;
+    virtual Totals totals(const Filter& filter) const = 0;
+    // Where the row with this key stands among the filtered rows, -1 when the filter leaves it out; nothing
+    // when the list cannot tell without reading the rows before it (the screen then reads them: a short
+    // list).
+    virtual std::optional<int> position(const QVariant& key, const Filter& filter) const {
+        Q_UNUSED(key);
+        Q_UNUSED(filter);
+        return std::nullopt;
+    }
+    // What is typed over the columns (field → text), searched as the grid shows it.
+    virtual Filter filter(const QMap<QString, QString>& typed) const {
+        return containsFilter(columns(), typed);
+    }
+    // The rows of a period, both days included, for a list with a period bar; no filter otherwise.
+    virtual Filter period(const QDate& from, const QDate& to) const {
+        Q_UNUSED(from);
+        Q_UNUSED(to);
+        return {};
+    }
+};
+
+// The rows whose ISO date `dateColumn` lies between two days, both included; an invalid day leaves that end
+// open.
+Filter periodOf(const QString& dateColumn, const QDate& from, const QDate& to);
+
+} // namespace store

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/column.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QFormLayout;
+class QLineEdit;
+
+namespace widgets {
+
+// A record read, not edited: one read-only line per column, captioned and shown as the column says; a
+// column with no field is a heading between the lines. Out of the Tab order: the grid beside it keeps the
+// keyboard.
+class DetailPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DetailPanel(const QList<store::Column>& lines, QWidget* parent = nullptr);
+
+    // What a line shows while no record is (zeros in the shape of its value, say); empty otherwise.
+    void setEmptyText(const QString& field, const QString& text);
+    // Shows the record's values (field → stored value); an empty record empties the lines.
+    void show(const QVariantMap& record);
+    QString text(const QString& field) const;
+    QLineEdit* line(const QString& field) const { return lines_.value(field); }
+
+private:
+    QList<store::Column> columns_;
+    QHash<QString, QLineEdit*> lines_;
+    QHash<QString, QString> empty_;
+};
+
+} // namespace widgets
