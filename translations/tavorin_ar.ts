@@ -102,17 +102,6 @@
         <source>Nbr de jour</source>
         <translation>عدد الأيام</translation>
     </message>
-</context>
-<context>
-    <name>contracts::ContractSearchScreen</name>
-    <message>
-        <source>N° contrat</source>
-        <translation>رقم العقد</translation>
-    </message>
-    <message>
-        <source>Date contrat</source>
-        <translation>تاريخ العقد</translation>
-    </message>
     <message>
         <source>Information Client</source>
         <translation>معلومات الزبون</translation>
@@ -120,18 +109,6 @@
     <message>
         <source>N° Client</source>
         <translation>رقم الزبون</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>اللقب</translation>
-    </message>
-    <message>
-        <source>Prénom</source>
-        <translation>الاسم</translation>
-    </message>
-    <message>
-        <source>N° véhicule</source>
-        <translation>رقم السيارة</translation>
     </message>
     <message>
         <source>Libellé vehicule</source>
@@ -198,14 +175,6 @@
         <translation>رقم المؤسسة</translation>
     </message>
     <message>
-        <source>Entreprise</source>
-        <translation>المؤسسة</translation>
-    </message>
-    <message>
-        <source>Lieu de départ</source>
-        <translation>مكان الانطلاق</translation>
-    </message>
-    <message>
         <source>Date départ</source>
         <translation>تاريخ الانطلاق</translation>
     </message>
@@ -229,6 +198,9 @@
         <source>Montant Total</source>
         <translation>المبلغ الإجمالي</translation>
     </message>
+</context>
+<context>
+    <name>contracts::ContractSearchScreen</name>
     <message>
         <source>Recherche Contrat de Clients</source>
         <translation>البحث في عقود الزبائن</translation>
@@ -1068,30 +1040,6 @@
         <translation>قائمة عقود الزبون</translation>
     </message>
     <message>
-        <source>Montant</source>
-        <translation>المبلغ</translation>
-    </message>
-    <message>
-        <source>Date fin reservation</source>
-        <translation>تاريخ نهاية الكراء</translation>
-    </message>
-    <message>
-        <source>Date début reservation</source>
-        <translation>تاريخ بداية الكراء</translation>
-    </message>
-    <message>
-        <source>N° vehicule</source>
-        <translation>رقم السيارة</translation>
-    </message>
-    <message>
-        <source>Véhicule</source>
-        <translation>السيارة</translation>
-    </message>
-    <message>
-        <source>N° contrat</source>
-        <translation>رقم العقد</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>خروج</translation>
     </message>
@@ -1141,6 +1089,30 @@
     <message>
         <source>Ce contrat n&apos;existe plus.</source>
         <translation>هذا العقد لم يعد موجودا.</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Date fin reservation</source>
+        <translation>تاريخ نهاية الكراء</translation>
+    </message>
+    <message>
+        <source>Date début reservation</source>
+        <translation>تاريخ بداية الكراء</translation>
+    </message>
+    <message>
+        <source>N° vehicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>N° contrat</source>
+        <translation>رقم العقد</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +2841,17 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Pas de photo</source>
         <translation>لا توجد صورة</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::ListPanel</name>
+    <message>
+        <source>Du</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Au</source>
+        <translation>إلى</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,6 @@ DetailPanel::DetailPanel(const QList<store::Column>& lines, QWidget* parent)
         line->setReadOnly(true);
         line->setFocusPolicy(Qt::ClickFocus);
         line->setObjectName(QStringLiteral("detail_") + column.field);
-        if (column.alignedRight())
-            line->setAlignment(Qt::AlignRight);
         lines_.insert(column.field, line);
         form->addRow(column.title(), line);
     }
