@@ -344,6 +344,10 @@ QSqlQuery Table::list(const Filter& filter) const {
     return run(sql + QStringLiteral(" ORDER BY ") + description_.key, filter.values, true);
 }
 
+void Table::listInto(QSqlQueryModel& model, const Filter& filter) const {
+    model.setQuery(list(filter));
+}
+
 int Table::count(const Filter& filter) const {
     QString sql = QStringLiteral("SELECT count(*) FROM ") + description_.table;
     if (!filter.isEmpty())

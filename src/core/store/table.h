@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -124,6 +125,8 @@ public:
     // The grid: its columns for the rows the filter keeps, by key; how many there are; where a row stands
     // among them (-1 when the filter leaves it out), found by key rather than by reading the rows before it.
     QSqlQuery list(const Filter& filter = {}) const;
+    // The same rows, shown by a grid's model.
+    void listInto(QSqlQueryModel& model, const Filter& filter = {}) const;
     int count(const Filter& filter = {}) const;
     int position(const QVariant& key, const Filter& filter = {}) const;
     Filter filter(const QMap<QString, QString>& typed) const {

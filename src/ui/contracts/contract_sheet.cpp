@@ -11,6 +11,7 @@
 #include "widgets/modal.h"
 #include "widgets/number_field.h"
 #include "widgets/prompter.h"
+#include "widgets/top_bar.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -62,20 +63,10 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     printButton_ = PrintButton::make(this, [this](bool withDriver) { print(withDriver); });
     driverButton_ = new QPushButton(tr("Chauffeur"));
     driverButton_->setObjectName(QStringLiteral("driverToggle"));
-    auto* heading = new QLabel(windowTitle());
-    heading->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 16pt; font-weight: bold; }"));
-    auto* top = new QWidget;
-    top->setAutoFillBackground(true);
-    top->setStyleSheet(
-        QStringLiteral("QWidget { background: #1f4e79; } QPushButton, QToolButton { background: "
-                       "palette(button); padding: 4px 12px; }"));
-    auto* topBar = new QHBoxLayout(top);
-    topBar->setContentsMargins(8, 4, 8, 4);
+    auto* top = new widgets::TopBar(windowTitle());
     for (QWidget* button :
          std::initializer_list<QWidget*>{quitButton, saveButton_, printButton_, driverButton_})
-        topBar->addWidget(button);
-    topBar->addStretch(1);
-    topBar->addWidget(heading);
+        top->addButton(button);
 
     const QStringList columns = {
         QStringLiteral("dat_con"), QStringLiteral("jou_deb"),  QStringLiteral("heu_deb"),

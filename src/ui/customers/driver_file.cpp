@@ -1,8 +1,6 @@
 #include "customers/driver_file.h"
 
-#include "store/columns_model.h"
 #include "widgets/field_panel.h"
-#include "widgets/record_grid.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -14,8 +12,7 @@ DriverFile::DriverFile(store::Base& base, QWidget* parent) : EntryScreen(base, p
     setWindowTitle(tr("Chauffeurs"));
     resize(1000, 560);
 
-    model_ = new store::ColumnsModel(driverTable(), this);
-    grid()->setModel(model_);
+    bindTable(driverTable());
 
     auto* panel = new widgets::FieldPanel(driverTable());
     panel->layOutAsForm();
@@ -34,22 +31,6 @@ DriverFile::DriverFile(store::Base& base, QWidget* parent) : EntryScreen(base, p
 
 DriverFile::~DriverFile() = default;
 
-void DriverFile::reloadRows() {
-    drivers_.listInto(*model_);
-}
-
-int DriverFile::rowOf(const QVariant& key) const {
-    return drivers_.position(key.toString());
-}
-
-QVariant DriverFile::keyAt(int row) const {
-    return model_->raw(row, QStringLiteral("cod_che"));
-}
-
-std::optional<store::Record> DriverFile::loadRecord(const QVariant& key) const {
-    return drivers_.load(key.toString());
-}
-
 store::Problem DriverFile::checkKey(QString& typed) {
     if (entry() == Entry::Modify) {
         typed = entryKey().toString(); // a driver's number never changes
@@ -60,10 +41,6 @@ store::Problem DriverFile::checkKey(QString& typed) {
 
 store::Problem DriverFile::write(const store::Record& record) {
     return entry() == Entry::New ? drivers_.add(record) : drivers_.update(record);
-}
-
-QString DriverFile::remove(const QVariant& key) {
-    return drivers_.remove(key.toString());
 }
 
 QString DriverFile::deleteQuestion(const QVariant& key) const {

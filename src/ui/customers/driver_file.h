@@ -3,10 +3,6 @@
 #include "customers/drivers.h"
 #include "widgets/entry_screen.h"
 
-namespace store {
-class ColumnsModel;
-}
-
 namespace customers {
 
 // The driver file: the agency's drivers in a grid, one in the detail panel. A new driver starts with his
@@ -19,20 +15,13 @@ public:
     ~DriverFile() override;
 
 protected:
-    void reloadRows() override;
-    QString footerText() const override { return {}; }
-    int rowOf(const QVariant& key) const override;
-    QVariant keyAt(int row) const override;
-    std::optional<store::Record> loadRecord(const QVariant& key) const override;
     store::Problem checkKey(QString& typed) override;
     store::Problem write(const store::Record& record) override;
-    QString remove(const QVariant& key) override;
     QString saveQuestion() const override { return Drivers::saveQuestion(); }
     QString deleteQuestion(const QVariant& key) const override;
 
 private:
     Drivers drivers_;
-    store::ColumnsModel* model_ = nullptr;
 };
 
 } // namespace customers

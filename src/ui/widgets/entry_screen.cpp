@@ -1,7 +1,9 @@
 #include "widgets/entry_screen.h"
 
+#include "store/columns_model.h"
 #include "widgets/field_panel.h"
 #include "widgets/record_grid.h"
+#include "widgets/top_bar.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -37,10 +39,10 @@ EntryScreen::EntryScreen(store::Base& base, QWidget* parent) : QWidget(parent), 
     deleteButton_->setObjectName(QStringLiteral("delete"));
     browsingOnly_ = {quitButton_, newButton_, modifyButton_, deleteButton_};
 
-    topBar_ = new QHBoxLayout;
-    topBar_->addWidget(quitButton_);
-    topBar_->addWidget(newButton_);
-    topBar_->addWidget(saveButton_);
+    topBar_ = new TopBar;
+    topBar_->addButton(quitButton_);
+    topBar_->addButton(newButton_);
+    topBar_->addButton(saveButton_);
     modeBar_ = new QHBoxLayout;
     modeBar_->addWidget(modifyButton_);
     modeBar_->addWidget(cancelButton_);
@@ -88,18 +90,8 @@ void EntryScreen::setUp(const Look& look, FieldPanel* panel) {
     panel_ = panel;
     panel_->setObjectName(QStringLiteral("panel"));
 
-    auto* heading = new QLabel(look.heading);
-    heading->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 16pt; font-weight: bold; }"));
-    auto* top = new QWidget;
-    top->setAutoFillBackground(true);
-    top->setStyleSheet(
-        QStringLiteral(
-            "QWidget { background: %1; } QPushButton { background: palette(button); padding: 4px 12px; }")
-            .arg(look.barColour));
-    topBar_->addStretch();
-    topBar_->addWidget(heading);
-    topBar_->setContentsMargins(8, 4, 8, 4);
-    top->setLayout(topBar_);
+    topBar_->setHeading(look.heading);
+    topBar_->setColour(look.barColour);
 
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("modeTitle"));
@@ -121,7 +113,7 @@ void EntryScreen::setUp(const Look& look, FieldPanel* panel) {
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(top);
+    layout->addWidget(topBar_);
     layout->addWidget(bar);
     if (look.panelAboveGrid) {
         auto* body = new QVBoxLayout;
@@ -145,13 +137,53 @@ void EntryScreen::setUp(const Look& look, FieldPanel* panel) {
 }
 
 void EntryScreen::addTopButton(QPushButton* button) {
-    topBar_->addWidget(button);
+    topBar_->addButton(button);
     browsingOnly_ << button;
 }
 
 void EntryScreen::addBarButton(QPushButton* button) {
     modeBar_->insertWidget(modeBar_->indexOf(cancelButton_), button);
     browsingOnly_ << button;
+}
+
+void EntryScreen::bindTable(const store::TableDescription& description, const QString& searchPlaceholder) {
+    table_ = std::make_unique<store::Table>(base_, description);
+    model_ = new store::ColumnsModel(description, this);
+    grid_->setModel(model_);
+    if (!searchPlaceholder.isEmpty()) {
+        grid_->enableFilterRow(searchPlaceholder);
+        connect(grid_, &RecordGrid::filterChanged, this, [this](const QMap<QString, QString>& typed) {
+            filter_ = table_->filter(typed);
+            refresh(currentKey());
+        });
+    }
+}
+
+void EntryScreen::reloadRows() {
+    if (table_)
+        table_->listInto(*model_, filter_);
+}
+
+int EntryScreen::rowOf(const QVariant& key) const {
+    return table_ ? table_->position(key, filter_) : -1;
+}
+
+QVariant EntryScreen::keyAt(int row) const {
+    return model_ ? model_->raw(row, table_->description().key) : QVariant();
+}
+
+std::optional<store::Record> EntryScreen::loadRecord(const QVariant& key) const {
+    return table_ ? table_->load(key) : std::nullopt;
+}
+
+store::Problem EntryScreen::write(const store::Record& record) {
+    if (!table_)
+        return {};
+    return entry_ == Entry::New ? table_->add(record) : table_->update(record, entryKey_);
+}
+
+QString EntryScreen::remove(const QVariant& key) {
+    return table_ ? table_->remove(key).message : QString();
 }
 
 const store::TableDescription& EntryScreen::description() const {

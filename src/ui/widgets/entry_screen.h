@@ -5,15 +5,22 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 class QToolButton;
 class QHBoxLayout;
 
+namespace store {
+class ColumnsModel;
+}
+
 namespace widgets {
 
 class FieldPanel;
 class RecordGrid;
+class TopBar;
 
 // What most screens are: a grid of records with its search row and footer, one record in a field panel, and
 // the steps that change them. The base owns the button bars, the modes, the new / modify / save / cancel /
@@ -75,12 +82,19 @@ protected:
     store::Base& base() const { return base_; }
     const store::TableDescription& description() const;
 
+    // Binds the screen to its table: the grid shows the description's columns (searched as typed when
+    // `searchPlaceholder` is given), and the hooks below read and write it unless the screen overrides them.
+    // A screen that is not bound overrides the row hooks, write() and remove().
+    void bindTable(const store::TableDescription& description, const QString& searchPlaceholder = {});
+    store::Table* table() const { return table_.get(); }
+    store::ColumnsModel* rowsModel() const { return model_; }
+
     // The rows: (re)read them into the grid's model, say the footer, find a key among them.
-    virtual void reloadRows() = 0;
-    virtual QString footerText() const = 0;
-    virtual int rowOf(const QVariant& key) const = 0;
-    virtual QVariant keyAt(int row) const = 0;
-    virtual std::optional<store::Record> loadRecord(const QVariant& key) const = 0;
+    virtual void reloadRows();
+    virtual QString footerText() const { return {}; }
+    virtual int rowOf(const QVariant& key) const;
+    virtual QVariant keyAt(int row) const;
+    virtual std::optional<store::Record> loadRecord(const QVariant& key) const;
 
     // The steps' own rules. beginEntry() prepares a new or changed record (false: it does not start);
     // checkKey() judges a typed key and may put it in its stored form; write() stores what the panel holds;
@@ -93,8 +107,8 @@ protected:
         Q_UNUSED(key);
         return {};
     }
-    virtual store::Problem write(const store::Record& record) = 0;
-    virtual QString remove(const QVariant& key) = 0;
+    virtual store::Problem write(const store::Record& record);
+    virtual QString remove(const QVariant& key);
     virtual QString saveQuestion() const = 0;
     virtual QString deleteQuestion(const QVariant& key) const = 0;
     // The user declined the save question; the entry stays open.
@@ -111,6 +125,9 @@ private:
     void dropEntry();
 
     store::Base& base_;
+    std::unique_ptr<store::Table> table_; // when bound
+    store::ColumnsModel* model_ = nullptr;
+    store::Filter filter_; // what the search row holds
     Look look_;
     Mode mode_ = Mode::Browsing;
     Entry entry_ = Entry::None;
@@ -120,7 +137,7 @@ private:
     RecordGrid* grid_ = nullptr;
     FieldPanel* panel_ = nullptr;
     QLabel* title_ = nullptr;
-    QHBoxLayout* topBar_ = nullptr;
+    TopBar* topBar_ = nullptr;
     QHBoxLayout* modeBar_ = nullptr;
     QPushButton* quitButton_ = nullptr;
     QPushButton* newButton_ = nullptr;
