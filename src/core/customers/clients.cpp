@@ -1,8 +1,10 @@
 #include "customers/clients.h"
 
 #include "customers/agency.h"
+#include "reports/tabulation.h"
 #include "store/dialect.h"
 #include "store/formats.h"
+#include "store/money.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -20,28 +22,6 @@ namespace {
 // A contract is open (its vehicle out) until the return stores an arrival mileage.
 QString openCondition(const QString& table) {
     return QStringLiteral("(%1.kelo_arr IS NULL OR %1.kelo_arr = 0)").arg(table);
-}
-
-QVariant printedDate(const QVariant& iso) {
-    const QDate date = store::formats::fromIso(iso.toString());
-    return date.isValid() ? QVariant(store::formats::showDate(date)) : QVariant();
-}
-
-// A row of a query as a report dataset reads it, with the dates and amounts as they are printed.
-reports::Report::Row rowOf(const QSqlQuery& query, const QStringList& dates, const QStringList& amounts) {
-    reports::Report::Row row;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) {
-        const QString name = record.fieldName(i);
-        const QVariant value = query.value(i);
-        if (dates.contains(name, Qt::CaseInsensitive))
-            row.insert(name, printedDate(value));
-        else if (amounts.contains(name, Qt::CaseInsensitive))
-            row.insert(name, store::formats::money(value.toDouble()));
-        else
-            row.insert(name, value);
-    }
-    return row;
 }
 
 } // namespace
@@ -305,16 +285,16 @@ reports::Report CustomerFile::contractListReport(const QString& number, const QD
     report.templateName = QStringLiteral("liste_contra_client");
     report.datasets.insert(QStringLiteral("Agence"), agencyDataset(base_.database()));
 
-    QStringList dates;
+    QList<store::Column> dates;
     for (const Field& field : fields()) {
         if (field.kind == store::FieldKind::Date)
-            dates << field.column;
+            dates << store::Column{field.column, nullptr, store::Shown::Date};
     }
-    reports::Report::Dataset customer;
     QSqlQuery query =
         prepared(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table(), keyColumn()), {number});
-    if (query.next()) {
-        reports::Report::Row row = rowOf(query, dates, {});
+    reports::Report::Dataset customer = reports::tabulate(query, dates).rows;
+    if (!customer.isEmpty()) {
+        reports::Report::Row& row = customer.first();
         // The printed list has the client's name lines; a company fills them with its name and address.
         const auto line = [&](const QString& column) {
             return column.isEmpty() ? QVariant() : row.value(column);
@@ -325,26 +305,28 @@ reports::Report CustomerFile::contractListReport(const QString& number, const QD
         row.insert(QStringLiteral("nom"), name);
         row.insert(QStringLiteral("prenom"), firstName);
         row.insert(QStringLiteral("adre"), address);
-        customer << row;
     }
     report.datasets.insert(QStringLiteral("client"), customer);
 
-    reports::Report::Dataset contracts;
+    // The list's columns and the other dates and amounts the layout prints.
+    QList<store::Column> shown = contractColumns();
+    shown << store::Column{QStringLiteral("dat_con"), nullptr, store::Shown::Date}
+          << store::Column{QStringLiteral("mon_loc"), nullptr, store::Shown::Money}
+          << store::Column{QStringLiteral("mont_rota"), nullptr, store::Shown::Money};
     query = contractsQuery(number);
-    while (query.next())
-        contracts << rowOf(
-            query, {QStringLiteral("jou_deb"), QStringLiteral("jou_fin"), QStringLiteral("dat_con")},
-            {QStringLiteral("mon_loc"), QStringLiteral("Tot_loc"), QStringLiteral("mont_rota")});
-    report.datasets.insert(QStringLiteral("contrat_cli1"), contracts);
+    report.datasets.insert(QStringLiteral("contrat_cli1"), reports::tabulate(query, shown).rows);
 
     const ContractTotals totals = contractTotals(number);
+    const auto amount = [](double dinars) {
+        return store::money::onPaper(std::llround(dinars * 100.0), store::money::centimes);
+    };
     report.datasets.insert(QStringLiteral("liste"),
                            {{{QStringLiteral("date"), store::formats::date(QDateTime(printed, QTime(0, 0)),
                                                                            QStringLiteral("yyyy.MM.DD"))},
                              {QStringLiteral("nombre"), totals.count},
-                             {QStringLiteral("tot_loc"), store::formats::money(totals.rental)},
-                             {QStringLiteral("mont_rota"), store::formats::money(totals.late)},
-                             {QStringLiteral("general"), store::formats::money(totals.general())}}});
+                             {QStringLiteral("tot_loc"), amount(totals.rental)},
+                             {QStringLiteral("mont_rota"), amount(totals.late)},
+                             {QStringLiteral("general"), amount(totals.general())}}});
     return report;
 }
 

@@ -1,5 +1,9 @@
 #include "store/formats.h"
 
+#include "store/money.h"
+
+#include <cmath>
+
 namespace store::formats {
 
 QLocale programLocale() {
@@ -29,7 +33,8 @@ QDate fromIso(const QString& text) {
 }
 
 QString money(double amount) {
-    return programLocale().toString(amount, 'f', 2);
+    // One policy for every amount shown: the centimes, rounded half away from zero, then grouped.
+    return store::money::onScreen(std::llround(amount * 100.0), store::money::centimes);
 }
 
 QString qtPattern(const QString& documentPattern) {

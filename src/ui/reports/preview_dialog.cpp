@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace reports {
 
@@ -90,15 +91,21 @@ void PreviewDialog::exportPdf() {
         widgets::prompter().error(this, QString(), problem);
 }
 
-void showPreview(const store::Workspace& workspace, const QString& languageCode, const Report& report,
-                 const QString& title, QWidget* parent) {
+PreviewDialog* makePreview(const store::Workspace& workspace, const QString& languageCode,
+                           const Report& report, const QString& title, QWidget* parent) {
     Prepared prepared = Engine(workspace, languageCode).prepare(report);
     if (!prepared.document) {
         widgets::prompter().error(parent, QString(), prepared.problem);
-        return;
+        return nullptr;
     }
-    PreviewDialog preview(std::move(prepared.document), title, parent);
-    preview.exec();
+    return new PreviewDialog(std::move(prepared.document), title, parent);
+}
+
+void showPreview(const store::Workspace& workspace, const QString& languageCode, const Report& report,
+                 const QString& title, QWidget* parent) {
+    const std::unique_ptr<PreviewDialog> preview(makePreview(workspace, languageCode, report, title, parent));
+    if (preview)
+        preview->exec();
 }
 
 } // namespace reports

@@ -29,8 +29,12 @@ private:
     QPrintPreviewWidget* preview_ = nullptr;
 };
 
-// Makes the document of `report` from the template of the language's folder and shows its preview over
-// `parent`, waiting until it is closed; a report that cannot be made is told instead.
+// The one way a screen previews a document: the document of `report`, made from the template of the
+// language's folder, in a preview over `parent` (the caller's to show); a report that cannot be made is
+// told instead, and gives none.
+PreviewDialog* makePreview(const store::Workspace& workspace, const QString& languageCode,
+                           const Report& report, const QString& title, QWidget* parent);
+// The same, shown at once and waited for until it is closed.
 void showPreview(const store::Workspace& workspace, const QString& languageCode, const Report& report,
                  const QString& title, QWidget* parent);
 

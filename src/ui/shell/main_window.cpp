@@ -114,12 +114,7 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
 }
 
 QWidget* MainWindow::preview(const reports::Report& report, QWidget* parent) {
-    reports::Prepared prepared = reports::Engine(workspace_, languageCode()).prepare(report);
-    if (!prepared.document) {
-        widgets::prompter().error(this, QString(), prepared.problem);
-        return nullptr;
-    }
-    return new reports::PreviewDialog(std::move(prepared.document), report.templateName, parent);
+    return reports::makePreview(workspace_, languageCode(), report, report.templateName, parent);
 }
 
 MainWindow::~MainWindow() {
