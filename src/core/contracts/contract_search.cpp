@@ -162,7 +162,8 @@ store::Record ContractSearch::detail(const QString& number) const {
         return {};
     // The contract's own values last: a customer's or vehicle's field of the same name is the same value.
     store::Record detail = contracts.customerOf(contract->customer);
-    const QVariantMap vehicle = contracts.vehicleOf(contract->vehicle);
+    const QVariantMap vehicle =
+        contracts.vehicleOf(contract->vehicle, {QStringLiteral("mate"), QStringLiteral("mode")});
     detail.insert(vehicle);
     if (!contract->driver.isEmpty()) {
         if (const std::optional<store::Record> driver = customers::Drivers(base_).load(contract->driver))

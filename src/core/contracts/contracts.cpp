@@ -283,8 +283,9 @@ QVariantMap Contracts::customerOf(const QString& code) const {
         {code});
 }
 
-QVariantMap Contracts::vehicleOf(const QString& registration) const {
-    return rowOf(QStringLiteral("SELECT * FROM vehicule WHERE mate = ?"), {registration});
+QVariantMap Contracts::vehicleOf(const QString& registration, const QStringList& columns) const {
+    const QString picked = columns.isEmpty() ? QStringLiteral("*") : columns.join(QLatin1String(", "));
+    return rowOf(QStringLiteral("SELECT %1 FROM vehicule WHERE mate = ?").arg(picked), {registration});
 }
 
 store::Problem Contracts::open(ContractDraft& draft) const {

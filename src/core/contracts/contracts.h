@@ -90,7 +90,8 @@ public:
     ReturnFigures returnFigures(const QString& number) const;
     // A customer's row (client or Societe) and a vehicle's, column → value; empty when there is none.
     QVariantMap customerOf(const QString& code) const;
-    QVariantMap vehicleOf(const QString& registration) const;
+    // The vehicle's row: only `columns` when given (its photo is large: read it only to show it).
+    QVariantMap vehicleOf(const QString& registration, const QStringList& columns = {}) const;
 
     // A new contract from the opening dialog, checked: a vehicle chosen, both dates, the end after the
     // start, a well-formed number no contract of the kind holds. Its departure mileage is the vehicle's; it
