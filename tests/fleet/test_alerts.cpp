@@ -11,10 +11,13 @@
 #include "support/temp_workspace.h"
 #include "widgets/record_grid.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using fleet::Alert;
 using fleet::Alerts;
@@ -138,6 +141,37 @@ private slots:
         window.alertBoard()->picture(Alert::Chain)->click();
         QCOMPARE(caption, QString("Changement Achant"));
         QVERIFY(window.alertsArmed());
+    }
+
+    // The counts never read a photo: a vehicle's row holds it before the columns they test, so they read
+    // their indexes alone. Counted in pages SQLite had to read from the file, the cache emptied first.
+    void countsSkipPhotos() {
+        const QByteArray photo(3 * 1024 * 1024, 'J');
+        for (const char* mate : {"A", "B"}) {
+            QSqlQuery insert(base_->database());
+            insert.prepare(
+                "INSERT INTO vehicule (mate, despo, ale_che, c_pro_kelo, c_kelo_act, da_fi_as, alr_as, "
+                "PHOTO) VALUES (?, 1, 500, 10000, 9800, '2026-12-20', 10, ?)");
+            insert.addBindValue(QString(mate));
+            insert.addBindValue(photo);
+            QVERIFY(insert.exec());
+        }
+        const QString path = base_->filePath();
+        delete base_;
+        base_ = new store::Base;
+        QCOMPARE(base_->open(path), QString());
+        auto* handle = *static_cast<sqlite3* const*>(base_->database().driver()->handle().constData());
+        QVERIFY(handle);
+        QVERIFY(QSqlQuery(base_->database()).exec("PRAGMA shrink_memory"));
+        int missed = 0, highest = 0;
+        QCOMPARE(sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 1), SQLITE_OK);
+        QString problem;
+        const auto counts = Alerts(*base_).counts(today_, &problem);
+        QVERIFY2(counts, qPrintable(problem));
+        QCOMPARE((*counts)[std::size_t(Alert::Chain)], 2);
+        QCOMPARE((*counts)[std::size_t(Alert::Insurance)], 2);
+        QCOMPARE(sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0), SQLITE_OK);
+        QVERIFY2(missed < 100, qPrintable(QString("%1 pages read for the counts").arg(missed)));
     }
 
     // A failing count is said once; the board is not armed again by it.

@@ -358,7 +358,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase("reader");
         QVERIFY2(problem.startsWith("La base ancienne.tvb n'a pas pu être ouverte : la mise à jour de la "
-                                    "version 1 à la version 5 a échoué et rien n'a été modifié ("),
+                                    "version 1 à la version 6 a échoué et rien n'a été modifié ("),
                  qPrintable(problem));
         // The base that was open stays open.
         QCOMPARE(base.filePath(), good);

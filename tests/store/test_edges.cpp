@@ -235,7 +235,7 @@ private slots:
             QFile file(base_);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.size() > 12 * 4096);
-            file.seek(10 * 4096 + 100);
+            file.seek(10 * 4096); // the start of a table's or an index's page: its header garbled
             file.write(QByteArray(2000, '\xff'));
         } else if (setup == "broken base") {
             QFile file(base_);

@@ -335,7 +335,8 @@ private:
             return mustache::data(utf8(value.toDate().toString(QStringLiteral("dd/MM/yyyy"))));
         case QMetaType::QVariantMap: // a table's own columns: {{Cont.vehicule.mate}}
             return rowOf(value.toMap(), field);
-        case QMetaType::QVariantList: { // the rows of a group: {{#groupes}}{{#lignes}}...{{/lignes}}{{/groupes}}
+        case QMetaType::QVariantList: { // the rows of a group:
+                                        // {{#groupes}}{{#lignes}}...{{/lignes}}{{/groupes}}
             mustache::data list(mustache::data::type::list);
             for (const QVariant& row : value.toList())
                 list.push_back(rowOf(row.toMap(), field));

@@ -113,6 +113,17 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral(
                  "CREATE INDEX IF NOT EXISTS contrat_soc_cod_soc_mate ON contrat_soc (cod_soc, mate)"),
          }},
+        {6,
+         {
+             // The alert counts read only these indexes: a vehicle's row holds its photo before these
+             // columns, and reading past it is reading the photo.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS vehicule_chain ON vehicule (ale_che, c_pro_kelo, c_kelo_act)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS vehicule_oil ON vehicule (Ale_vid, z_pro_kelo, c_kelo_act)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_insurance ON vehicule (da_fi_as, alr_as)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_inspection ON vehicule (da_fi_sc, alr_sc)"),
+         }},
     };
     return steps;
 }

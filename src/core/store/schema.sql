@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 5;
+PRAGMA user_version = 6;
 
 CREATE TABLE vehicule (
     mate       TEXT COLLATE NOCASE CHECK (length(mate) <= 15),
@@ -48,6 +48,11 @@ CREATE TABLE vehicule (
 ) STRICT;
 CREATE UNIQUE INDEX vehicule_mate ON vehicule (mate);
 CREATE INDEX vehicule_despo_choix ON vehicule (despo, choix);
+-- The alert counts, read from these alone: never past the photo in the row.
+CREATE INDEX vehicule_chain ON vehicule (ale_che, c_pro_kelo, c_kelo_act);
+CREATE INDEX vehicule_oil ON vehicule (Ale_vid, z_pro_kelo, c_kelo_act);
+CREATE INDEX vehicule_insurance ON vehicule (da_fi_as, alr_as);
+CREATE INDEX vehicule_inspection ON vehicule (da_fi_sc, alr_sc);
 
 CREATE TABLE client (
     cod_cli    TEXT COLLATE NOCASE CHECK (length(cod_cli) <= 6),
