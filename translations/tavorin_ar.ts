@@ -1621,14 +1621,6 @@ faire le vidange</source>
         <translation>العدد =</translation>
     </message>
     <message>
-        <source>Entrez le nemuro de voitures</source>
-        <translation>أدخل رقم السيارة</translation>
-    </message>
-    <message>
-        <source>Le nemuro de cette voiture existe déjà</source>
-        <translation>رقم هذه السيارة موجود من قبل</translation>
-    </message>
-    <message>
         <source>Voules vous enregsitre des données</source>
         <translation>هل تريد حفظ البيانات؟</translation>
     </message>

@@ -12,6 +12,9 @@
 
 namespace contracts {
 
+// The columns both contract tables share (all but the customer's: cod_cli, cod_soc), by one table's names.
+namespace column = store::columns::CONTRAT_CLI;
+
 // Contracts of individual clients (CONTRAT_CLI) and of companies (contrat_soc): two tables of the same shape,
 // each with its own sequence of numbers.
 enum class Kind { Individual, Company };

@@ -90,6 +90,14 @@ bool VehicleRegistry::isTaken(const QString& mate, const QString& except) const 
     return query.next();
 }
 
+store::Problem VehicleRegistry::checkRegistration(const QString& mate, const QString& originalMate) const {
+    if (mate.trimmed().isEmpty())
+        return {QStringLiteral("mate"), tr("Entrez le nemuro de voitures")};
+    if (isTaken(mate.trimmed(), originalMate))
+        return {QStringLiteral("mate"), tr("Le nemuro de cette voiture existe déjà")};
+    return {};
+}
+
 std::optional<store::Record> VehicleRegistry::load(const QString& mate) const {
     return rows_.load(mate);
 }
@@ -104,11 +112,9 @@ int VehicleRegistry::position(const QString& mate) const {
 }
 
 store::Problem VehicleRegistry::problemWith(const store::Record& v, const QString& originalMate) const {
-    const QString mate = v.value(QStringLiteral("mate")).toString().trimmed();
-    if (mate.isEmpty())
-        return {QStringLiteral("mate"), tr("Entrez le nemuro de voitures")};
-    if (isTaken(mate, originalMate))
-        return {QStringLiteral("mate"), tr("Le nemuro de cette voiture existe déjà")};
+    if (const store::Problem problem =
+            checkRegistration(v.value(QStringLiteral("mate")).toString(), originalMate))
+        return problem;
     if (const store::Problem problem = vehicleTable().check(v))
         return problem;
     const auto date = [&](const char* column) {

@@ -34,6 +34,9 @@ public:
     int count() const;
     // Another vehicle than the one registered `except` already has this registration, whatever its case.
     bool isTaken(const QString& mate, const QString& except = {}) const;
+    // Why a typed registration cannot be the vehicle's (empty, or another's), naming mate; empty when it can.
+    // `originalMate`: the registration of a vehicle being changed, empty for a new one.
+    store::Problem checkRegistration(const QString& mate, const QString& originalMate = {}) const;
     std::optional<store::Record> load(const QString& mate) const;
     // What a new vehicle starts with before anything is typed: it joins the fleet in the agency.
     static store::Record newVehicle() { return {{QStringLiteral("despo"), true}}; }

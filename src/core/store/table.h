@@ -2,6 +2,7 @@
 
 #include "store/base.h"
 #include "store/column.h"
+#include "store/columns.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -34,7 +34,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::BackgroundRole && index.isValid() &&
-            ContractSearch::isOpen(raw(index.row(), QStringLiteral("kelo_arr"))))
+            ContractSearch::isOpen(raw(index.row(), column::kelo_arr)))
             return QColor(196, 255, 255);
         return store::ColumnsModel::data(index, role);
     }

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace table = store::columns;
+
 namespace contracts {
 
 using widgets::prompter;
@@ -40,10 +42,10 @@ QLineEdit* shown(const QString& text, const QString& name = {}) {
     return line;
 }
 
-const QStringList driverColumns = {QStringLiteral("nom_che"),     QStringLiteral("pre_che"),
-                                   QStringLiteral("lei_che"),     QStringLiteral("adr"),
-                                   QStringLiteral("num_per_che"), QStringLiteral("dat_per_che"),
-                                   QStringLiteral("dai_per_che"), QStringLiteral("tel_che")};
+const QStringList driverColumns = {table::Chauffeur::nom_che,     table::Chauffeur::pre_che,
+                                   table::Chauffeur::lei_che,     table::Chauffeur::adr,
+                                   table::Chauffeur::num_per_che, table::Chauffeur::dat_per_che,
+                                   table::Chauffeur::dai_per_che, table::Chauffeur::tel_che};
 
 } // namespace
 
@@ -68,11 +70,9 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
          std::initializer_list<QWidget*>{quitButton, saveButton_, printButton_, driverButton_})
         top->addButton(button);
 
-    const QStringList columns = {
-        QStringLiteral("dat_con"), QStringLiteral("jou_deb"),  QStringLiteral("heu_deb"),
-        QStringLiteral("lie_deb"), QStringLiteral("joure"),    QStringLiteral("jou_fin"),
-        QStringLiteral("heu_fin"), QStringLiteral("lie_fin"),  QStringLiteral("mon_loc"),
-        QStringLiteral("Tot_loc"), QStringLiteral("kelo_dem"), QStringLiteral("obs")};
+    const QStringList columns = {column::dat_con, column::jou_deb, column::heu_deb,  column::lie_deb,
+                                 column::joure,   column::jou_fin, column::heu_fin,  column::lie_fin,
+                                 column::mon_loc, column::Tot_loc, column::kelo_dem, column::obs};
     panel_ = new widgets::FieldPanel(contractTable(draft.kind), columns);
     panel_->setObjectName(QStringLiteral("panel"));
     panel_->setFrameShape(QFrame::NoFrame);
@@ -84,7 +84,7 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     number_ = shown(draft.number, QStringLiteral("cod_cont"));
     auto* headingForm = new QFormLayout;
     headingForm->addRow(tr("N° contrat"), number_);
-    row(headingForm, QStringLiteral("dat_con"));
+    row(headingForm, column::dat_con);
 
     // Who rents what.
     const QVariantMap customer = contracts_.customerOf(draft.customer);
@@ -93,16 +93,16 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     auto* customerForm = new QFormLayout(customerBox);
     if (company) {
         customerForm->addRow(tr("N° entreprise"), shown(draft.customer, QStringLiteral("customerCode")));
-        customerForm->addRow(tr("entreprise"), shown(customer.value(QStringLiteral("nom_soc")).toString()));
+        customerForm->addRow(tr("entreprise"), shown(customer.value(table::Societe::nom_soc).toString()));
     } else {
         customerForm->addRow(tr("N° client"), shown(draft.customer, QStringLiteral("customerCode")));
-        customerForm->addRow(tr("Nom client"), shown(customer.value(QStringLiteral("nom")).toString()));
-        customerForm->addRow(tr("Prénom client"), shown(customer.value(QStringLiteral("prenom")).toString()));
+        customerForm->addRow(tr("Nom client"), shown(customer.value(table::client::nom).toString()));
+        customerForm->addRow(tr("Prénom client"), shown(customer.value(table::client::prenom).toString()));
     }
     auto* vehicleBox = new QGroupBox(tr("Véhicule"));
     auto* vehicleForm = new QFormLayout(vehicleBox);
     vehicleForm->addRow(tr("Immatricule"), shown(draft.vehicle, QStringLiteral("mate")));
-    vehicleForm->addRow(tr("Marque"), shown(vehicle.value(QStringLiteral("mode")).toString()));
+    vehicleForm->addRow(tr("Marque"), shown(vehicle.value(table::vehicule::mode).toString()));
 
     // The driver: chosen by number, his details shown; a new one is entered in the driver file.
     driverGroup_ = new QGroupBox(tr("Chauffeur"));
@@ -159,12 +159,12 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     auto* photo = new widgets::ImageField;
     photo->setObjectName(QStringLiteral("photo"));
     photo->setFixedSize(220, 150);
-    photo->setBytes(vehicle.value(QStringLiteral("PHOTO")).toByteArray());
+    photo->setBytes(vehicle.value(table::vehicule::PHOTO).toByteArray());
     amountForm->addRow(photo);
 
     remarksButton_ = new QPushButton(tr("Observation sur vehicule"));
     remarksButton_->setObjectName(QStringLiteral("remarksToggle"));
-    QWidget* remarks = panel_->editor(QStringLiteral("obs"));
+    QWidget* remarks = panel_->editor(column::obs);
     remarks->hide();
     auto* remarksRow = new QHBoxLayout;
     remarksRow->addWidget(remarksButton_);
@@ -192,26 +192,23 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
 
     // Enter moves as the agency types a contract; the dates of a new one come from the opening dialog.
     if (company) {
-        panel_->setEnterOrder({QStringLiteral("dat_con"), QStringLiteral("lie_deb"),
-                               QStringLiteral("heu_deb"), QStringLiteral("lie_fin"),
-                               QStringLiteral("heu_fin"), QStringLiteral("mon_loc")});
-        panel_->setEnterJump(QStringLiteral("jou_deb"), QStringLiteral("heu_deb"));
+        panel_->setEnterOrder({column::dat_con, column::lie_deb, column::heu_deb, column::lie_fin,
+                               column::heu_fin, column::mon_loc});
+        panel_->setEnterJump(column::jou_deb, column::heu_deb);
     } else {
-        panel_->setEnterOrder({QStringLiteral("dat_con"), QStringLiteral("lie_deb"),
-                               QStringLiteral("heu_deb"), QStringLiteral("lie_fin"),
-                               QStringLiteral("heu_fin"), QStringLiteral("mon_loc"),
-                               QStringLiteral("kelo_dem")});
-        panel_->setEnterJump(QStringLiteral("jou_deb"), QStringLiteral("lie_deb"));
-        panel_->setEnterJump(QStringLiteral("joure"), QStringLiteral("lie_fin"));
+        panel_->setEnterOrder({column::dat_con, column::lie_deb, column::heu_deb, column::lie_fin,
+                               column::heu_fin, column::mon_loc, column::kelo_dem});
+        panel_->setEnterJump(column::jou_deb, column::lie_deb);
+        panel_->setEnterJump(column::joure, column::lie_fin);
     }
-    panel_->setEnterJump(QStringLiteral("jou_fin"), QStringLiteral("heu_fin"));
+    panel_->setEnterJump(column::jou_fin, column::heu_fin);
 
     store::Record shown = contractRecord(draft);
     if (!draft.stored) // a new contract's price is typed, not shown as 0.00
-        shown.insert(QStringLiteral("mon_loc"), QVariant());
+        shown.insert(column::mon_loc, QVariant());
     panel_->setRecord(shown);
-    panel_->setEditable(QStringLiteral("jou_deb"), draft.stored);
-    panel_->setEditable(QStringLiteral("jou_fin"), draft.stored);
+    panel_->setEditable(column::jou_deb, draft.stored);
+    panel_->setEditable(column::jou_fin, draft.stored);
     if (!draft.remarks.isEmpty())
         remarks->show();
     fillDrivers();
@@ -229,13 +226,13 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     connect(remarksButton_, &QPushButton::clicked, this, &ContractSheet::toggleRemarks);
     connect(newDriver, &QPushButton::clicked, this, &ContractSheet::openDriverFile);
     connect(driver_, &QComboBox::currentIndexChanged, this, &ContractSheet::showDriver);
-    auto* price = static_cast<widgets::MoneyField*>(panel_->editor(QStringLiteral("mon_loc")));
+    auto* price = static_cast<widgets::MoneyField*>(panel_->editor(column::mon_loc));
     connect(price, &QLineEdit::textChanged, this, &ContractSheet::recomputeTotal);
-    auto* start = static_cast<widgets::DateField*>(panel_->editor(QStringLiteral("jou_deb")));
+    auto* start = static_cast<widgets::DateField*>(panel_->editor(column::jou_deb));
     connect(start, &widgets::DateField::dateChanged, this, &ContractSheet::recomputeTotal);
-    auto* end = static_cast<widgets::DateField*>(panel_->editor(QStringLiteral("jou_fin")));
+    auto* end = static_cast<widgets::DateField*>(panel_->editor(column::jou_fin));
     connect(end, &widgets::DateField::dateChanged, this, &ContractSheet::endChanged);
-    auto* days = static_cast<widgets::NumberField*>(panel_->editor(QStringLiteral("joure")));
+    auto* days = static_cast<widgets::NumberField*>(panel_->editor(column::joure));
     connect(days, &QLineEdit::textEdited, this, &ContractSheet::daysTyped);
 
     setState(State::Editing);
@@ -244,7 +241,7 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
 void ContractSheet::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (state_ == State::Editing)
-        panel_->focusField(QStringLiteral("dat_con"));
+        panel_->focusField(column::dat_con);
 }
 
 ContractDraft ContractSheet::draft() const {
@@ -278,18 +275,18 @@ void ContractSheet::showDriver() {
 
 void ContractSheet::recomputeTotal() {
     const ContractDraft now = draft();
-    panel_->setValue(QStringLiteral("Tot_loc"), now.total());
+    panel_->setValue(column::Tot_loc, now.total());
 }
 
 void ContractSheet::daysTyped() {
     if (linking_)
         return;
-    const auto* days = static_cast<widgets::NumberField*>(panel_->editor(QStringLiteral("joure")));
+    const auto* days = static_cast<widgets::NumberField*>(panel_->editor(column::joure));
     const QDate start = draft().start;
     if (!start.isValid() || !days->value())
         return; // an emptied count moves nothing
     linking_ = true;
-    panel_->setValue(QStringLiteral("jou_fin"), start.addDays(*days->value()));
+    panel_->setValue(column::jou_fin, start.addDays(*days->value()));
     linking_ = false;
     recomputeTotal();
 }
@@ -298,7 +295,7 @@ void ContractSheet::endChanged() {
     if (!linking_) {
         linking_ = true;
         const ContractDraft now = draft();
-        panel_->setValue(QStringLiteral("joure"), qAbs(now.days()));
+        panel_->setValue(column::joure, qAbs(now.days()));
         linking_ = false;
     }
     recomputeTotal();
@@ -309,13 +306,13 @@ void ContractSheet::toggleDriver() {
 }
 
 void ContractSheet::toggleRemarks() {
-    QWidget* remarks = panel_->editor(QStringLiteral("obs"));
+    QWidget* remarks = panel_->editor(column::obs);
     if (remarks->isHidden()) {
         remarks->show();
-        panel_->focusField(QStringLiteral("obs"));
+        panel_->focusField(column::obs);
     } else {
         remarks->hide();
-        panel_->setValue(QStringLiteral("obs"), QString());
+        panel_->setValue(column::obs, QString());
     }
 }
 
@@ -330,7 +327,7 @@ bool ContractSheet::save() {
         return false;
     if (prompter().question(this, QString(), Contracts::saveQuestion(draft_.kind),
                             {Button::Yes, Button::No}) != Button::Yes) {
-        panel_->focusField(QStringLiteral("lie_deb"));
+        panel_->focusField(column::lie_deb);
         return false;
     }
     store::Problem problem;
@@ -355,8 +352,8 @@ void ContractSheet::setState(State state) {
     const bool editing = state == State::Editing;
     panel_->setEditable(editing);
     if (editing) {
-        panel_->setEditable(QStringLiteral("jou_deb"), draft_.stored);
-        panel_->setEditable(QStringLiteral("jou_fin"), draft_.stored);
+        panel_->setEditable(column::jou_deb, draft_.stored);
+        panel_->setEditable(column::jou_fin, draft_.stored);
     } else {
         driverGroup_->setEnabled(false);
     }

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace table = store::columns;
+
 namespace contracts {
 
 using widgets::prompter;
@@ -39,11 +41,11 @@ OpeningDialog::OpeningDialog(store::Base& base, Kind kind, const QString& custom
     auto* form = new QFormLayout;
     if (company) {
         form->addRow(tr("N° Sociale"), code);
-        form->addRow(tr("Entreprise"), new QLabel(row.value(QStringLiteral("nom_soc")).toString()));
+        form->addRow(tr("Entreprise"), new QLabel(row.value(table::Societe::nom_soc).toString()));
     } else {
         form->addRow(tr("N° Client"), code);
-        form->addRow(tr("Nom"), new QLabel(row.value(QStringLiteral("nom")).toString()));
-        form->addRow(tr("Prenom "), new QLabel(row.value(QStringLiteral("prenom")).toString()));
+        form->addRow(tr("Nom"), new QLabel(row.value(table::client::nom).toString()));
+        form->addRow(tr("Prenom "), new QLabel(row.value(table::client::prenom).toString()));
     }
 
     number_ = new QLineEdit;
@@ -140,7 +142,7 @@ void OpeningDialog::vehicleChosen() {
     registration_->setText(registration);
     photo_->setBytes(registration.isEmpty()
                          ? QByteArray()
-                         : contracts_.vehicleOf(registration).value(QStringLiteral("PHOTO")).toByteArray());
+                         : contracts_.vehicleOf(registration).value(table::vehicule::PHOTO).toByteArray());
 }
 
 void OpeningDialog::daysTyped() {

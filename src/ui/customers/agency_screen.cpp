@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace table = store::columns;
+
 namespace customers {
 
 using widgets::prompter;
@@ -48,7 +50,7 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     }
     body->setColumnStretch(1, 1);
     body->setColumnStretch(3, 1);
-    QWidget* logo = panel_->editor(QStringLiteral("log"));
+    QWidget* logo = panel_->editor(table::Agence::log);
     logo->setFixedSize(170, 150);
     auto* loadButton = new QPushButton(tr("Charger Logo"));
     loadButton->setObjectName(QStringLiteral("loadLogo"));
@@ -101,8 +103,8 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
 store::Record AgencyScreen::shown() const {
     store::Problem ignored;
     store::Record agency = panel_->record(&ignored);
-    if (agency.value(QStringLiteral("log")).toByteArray().isEmpty())
-        agency.insert(QStringLiteral("log"), agency_.load().value(QStringLiteral("log")));
+    if (agency.value(table::Agence::log).toByteArray().isEmpty())
+        agency.insert(table::Agence::log, agency_.load().value(table::Agence::log));
     return agency;
 }
 
@@ -132,7 +134,7 @@ void AgencyScreen::chooseLogo() {
 
 void AgencyScreen::loadLogo(const QString& path) {
     if (const QByteArray bytes = widgets::readPicture(this, path); !bytes.isEmpty())
-        panel_->setValue(QStringLiteral("log"), bytes);
+        panel_->setValue(table::Agence::log, bytes);
 }
 
 } // namespace customers

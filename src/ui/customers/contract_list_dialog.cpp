@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace table = store::columns;
+
 using widgets::prompter;
 using Button = widgets::Prompter::Button;
 
@@ -72,8 +74,8 @@ ContractListDialog::ContractListDialog(const store::Workspace& workspace, Custom
     list_->setFooter([](const store::Totals& totals) {
         return tr("Nombre : %1    Total : %2 DA")
             .arg(totals.count, 2, 10, QLatin1Char('0'))
-            .arg(
-                store::money::onScreen(totals.sums.value(QStringLiteral("Tot_loc")), store::money::centimes));
+            .arg(store::money::onScreen(totals.sums.value(table::CONTRAT_CLI::Tot_loc),
+                                        store::money::centimes));
     });
 
     auto* frame = new QFrame;
@@ -103,9 +105,9 @@ void ContractListDialog::showCustomer() {
     const std::optional<Record> record = file_.load(number_);
     QString name;
     if (record)
-        name = isCompany() ? record->value(QStringLiteral("nom_soc")).toString()
-                           : QStringList{record->value(QStringLiteral("nom")).toString(),
-                                         record->value(QStringLiteral("prenom")).toString()}
+        name = isCompany() ? record->value(table::Societe::nom_soc).toString()
+                           : QStringList{record->value(table::client::nom).toString(),
+                                         record->value(table::client::prenom).toString()}
                                  .join(QLatin1Char(' '))
                                  .trimmed();
     customer_->setText((isCompany() ? tr("Entreprise N° %1 : %2") : tr("Client N° %1 : %2"))

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace table = store::columns;
+
 using widgets::prompter;
 
 namespace customers {
@@ -46,7 +48,7 @@ CustomerFileScreen::CustomerFileScreen(const store::Workspace& workspace, store:
         QStringList order;
         for (const Field& field : file_->fields())
             order << field.column;
-        panel->setEnterOrder(order, QStringLiteral("nif"));
+        panel->setEnterOrder(order, table::Societe::nif);
     }
 
     auto* contractButton = new QPushButton(tr("Créer Contrat"));

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+namespace table = store::columns;
+
 namespace customers {
 
 DriverFile::DriverFile(store::Base& base, QWidget* parent) : EntryScreen(base, parent), drivers_(base) {
@@ -17,7 +19,7 @@ DriverFile::DriverFile(store::Base& base, QWidget* parent) : EntryScreen(base, p
     auto* panel = new widgets::FieldPanel(driverTable());
     panel->layOutAsForm();
     // The number is typed in digits, three at most.
-    if (auto* number = qobject_cast<QLineEdit*>(panel->editor(QStringLiteral("cod_che")))) {
+    if (auto* number = qobject_cast<QLineEdit*>(panel->editor(table::Chauffeur::cod_che))) {
         number->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), number));
         number->setMaximumWidth(90);

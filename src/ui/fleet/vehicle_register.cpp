@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace table = store::columns;
+
 using widgets::prompter;
 
 namespace fleet {
@@ -159,19 +161,19 @@ widgets::FieldPanel* VehicleRegister::makePanel() {
     panel->setMinimumHeight(group->sizeHint().height() + 4);
 
     // Enter walks the identity and the two periods in reading order.
-    panel->setEnterOrder({QStringLiteral("n_sha"), QStringLiteral("type"), QStringLiteral("mode"),
-                          QStringLiteral("coul"), QStringLiteral("forc"), QStringLiteral("carb"),
-                          QStringLiteral("nbr_pla"), QStringLiteral("DA_db_as"), QStringLiteral("da_fi_as"),
-                          QStringLiteral("alr_as"), QStringLiteral("da_db_sa"), QStringLiteral("da_fi_sc"),
-                          QStringLiteral("alr_sc")});
+    panel->setEnterOrder({table::vehicule::n_sha, table::vehicule::type, table::vehicule::mode,
+                          table::vehicule::coul, table::vehicule::forc, table::vehicule::carb,
+                          table::vehicule::nbr_pla, table::vehicule::DA_db_as, table::vehicule::da_fi_as,
+                          table::vehicule::alr_as, table::vehicule::da_db_sa, table::vehicule::da_fi_sc,
+                          table::vehicule::alr_sc});
 
     auto* chainInterval = qobject_cast<QLineEdit*>(editor("c_nbr_kelo"));
     auto* oilInterval = qobject_cast<QLineEdit*>(editor("z_nbr_kelo"));
     auto* initial = qobject_cast<QLineEdit*>(editor("c_kelo_ini"));
     connect(chainInterval, &QLineEdit::textEdited, this,
-            [this] { nextDueChanged(QStringLiteral("c_nbr_kelo"), QStringLiteral("c_pro_kelo")); });
+            [this] { nextDueChanged(table::vehicule::c_nbr_kelo, table::vehicule::c_pro_kelo); });
     connect(oilInterval, &QLineEdit::textEdited, this,
-            [this] { nextDueChanged(QStringLiteral("z_nbr_kelo"), QStringLiteral("z_pro_kelo")); });
+            [this] { nextDueChanged(table::vehicule::z_nbr_kelo, table::vehicule::z_pro_kelo); });
     connect(initial, &QLineEdit::editingFinished, this, &VehicleRegister::initialMileageDone);
     return panel;
 }
@@ -198,10 +200,8 @@ std::optional<store::Record> VehicleRegister::loadRecord(const QVariant& key) co
 }
 
 store::Problem VehicleRegister::checkKey(QString& typed) {
-    if (typed.isEmpty())
-        return {QStringLiteral("mate"), tr("Entrez le nemuro de voitures")};
-    if (registry_.isTaken(typed, entryKey().toString()))
-        return {QStringLiteral("mate"), tr("Le nemuro de cette voiture existe déjà")};
+    if (const store::Problem problem = registry_.checkRegistration(typed, entryKey().toString()))
+        return problem;
     if (entry() == Entry::New) {
         const store::Record defaults = VehicleRegistry::newVehicle();
         for (auto it = defaults.begin(); it != defaults.end(); ++it)
@@ -211,7 +211,7 @@ store::Problem VehicleRegister::checkKey(QString& typed) {
 }
 
 void VehicleRegister::nextDueChanged(const QString& interval, const QString& nextDue) {
-    const double current = panel()->value(QStringLiteral("c_kelo_act")).toDouble();
+    const double current = panel()->value(table::vehicule::c_kelo_act).toDouble();
     if (const auto next = nextDueMileage(current, panel()->value(interval).toDouble()))
         panel()->setValue(nextDue, qRound64(*next));
 }
@@ -219,9 +219,9 @@ void VehicleRegister::nextDueChanged(const QString& interval, const QString& nex
 void VehicleRegister::initialMileageDone() {
     if (mode() != Mode::Editing)
         return;
-    const double current = panel()->value(QStringLiteral("c_kelo_act")).toDouble();
-    const double initial = panel()->value(QStringLiteral("c_kelo_ini")).toDouble();
-    panel()->setValue(QStringLiteral("c_kelo_act"), qRound64(currentMileageAfterInitial(current, initial)));
+    const double current = panel()->value(table::vehicule::c_kelo_act).toDouble();
+    const double initial = panel()->value(table::vehicule::c_kelo_ini).toDouble();
+    panel()->setValue(table::vehicule::c_kelo_act, qRound64(currentMileageAfterInitial(current, initial)));
 }
 
 store::Problem VehicleRegister::write(const store::Record& record) {
@@ -241,7 +241,7 @@ QString VehicleRegister::deleteQuestion(const QVariant&) const {
 }
 
 void VehicleRegister::saveDeclined() {
-    panel()->focusField(QStringLiteral("type"));
+    panel()->focusField(table::vehicule::type);
 }
 
 void VehicleRegister::deleted() {
@@ -257,7 +257,7 @@ void VehicleRegister::loadPhoto(const QString& path) {
     if (mode() != Mode::Editing)
         return;
     if (const QByteArray bytes = widgets::readPicture(this, path); !bytes.isEmpty())
-        panel()->setValue(QStringLiteral("PHOTO"), bytes);
+        panel()->setValue(table::vehicule::PHOTO, bytes);
 }
 
 } // namespace fleet
