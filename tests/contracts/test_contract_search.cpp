@@ -11,6 +11,7 @@
 #include "reports/preview_dialog.h"
 #include "reports/template_editor.h"
 #include "shell/main_window.h"
+#include "store/window_model.h"
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
@@ -101,6 +102,45 @@ private slots:
         delete base_;
         delete folder_;
         delete prompter_;
+    }
+
+    // A long list reads only what it shows: with the newest of 100 000 contracts focused, opening, typing a
+    // name and clearing it keep that contract focused, and the grid reads a few pages, never the rows before
+    // it.
+    void longListKeepsItsFocusByPage() {
+        run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+            "INSERT INTO CONTRAT_CLI (cod_cont, mate, cod_cli, dat_con, jou_deb, jou_fin, joure, kelo_arr) "
+            "SELECT printf('%02d/%05d', 20 + i / 100000, i % 100000), '16-123-45', "
+            "CASE WHEN i % 2 THEN 'P\\0001' ELSE 'P\\0002' END, '2023-05-10', '2023-05-10', '2023-05-13', 3, "
+            "1 "
+            "FROM n");
+        const QString newest = "21/00000"; // 100 000: the greatest number
+        ContractSearchScreen screen(folder_->workspace(), *base_, "FR", Kind::Individual);
+        screen.resize(1200, 700);
+        screen.show();
+        auto* model = qobject_cast<store::WindowModel*>(screen.grid()->view()->model());
+        QVERIFY(model);
+        screen.refresh(newest);
+        QCOMPARE(screen.currentNumber(), newest);
+        QCOMPARE(screen.grid()->currentRow(), 99999);
+        QCOMPARE(screen.grid()->footer(), QString("Nbr :  100000"));
+        const qint64 opened = model->rowsRead();
+        QVERIFY2(opened <= 4 * store::WindowModel::pageRows, qPrintable(QString::number(opened)));
+
+        QTest::keyClicks(screen.grid()->filterBox(5),
+                         "hadj"); // P\0002: the even numbers, the newest among them
+        QCOMPARE(screen.currentNumber(), newest);
+        QCOMPARE(screen.grid()->currentRow(), 49999);
+        QCOMPARE(screen.grid()->footer(), QString("Nbr :  50000"));
+        screen.grid()->filterBox(5)->clear();
+        QCOMPARE(screen.currentNumber(), newest);
+        QCOMPARE(screen.grid()->currentRow(), 99999);
+        const qint64 typed = model->rowsRead() - opened;
+        QVERIFY2(typed <= 4 * 4 * store::WindowModel::pageRows, qPrintable(QString::number(typed)));
+
+        // The first rows are still there, read on their own.
+        screen.grid()->setCurrentRow(0);
+        QCOMPARE(screen.currentNumber(), QString("20/00001"));
     }
 
     void returns_data() {

@@ -112,7 +112,7 @@ QString ContractSearch::from() const {
                                 "JOIN vehicule v ON v.mate = c.mate");
 }
 
-QSqlQuery ContractSearch::rows(const store::Filter& filter) const {
+QString ContractSearch::select(const store::Filter& filter, bool descending) const {
     QStringList fields;
     for (const store::Column& column : gridOf(kind_))
         fields << QStringLiteral("%1 AS %2").arg(column.sql(), column.field);
@@ -120,7 +120,17 @@ QSqlQuery ContractSearch::rows(const store::Filter& filter) const {
     QString sql = QStringLiteral("SELECT ") + fields.join(QLatin1String(", ")) + from();
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.where;
-    return store::runBound(base_, sql + QStringLiteral(" ORDER BY c.cod_cont"), filter.values, true);
+    return sql + (descending ? QStringLiteral(" ORDER BY c.cod_cont DESC")
+                             : QStringLiteral(" ORDER BY c.cod_cont"));
+}
+
+QSqlQuery ContractSearch::rows(const store::Filter& filter) const {
+    return store::runBound(base_, select(filter, false), filter.values, true);
+}
+
+QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limit, bool fromEnd) const {
+    return store::runBound(base_, select(filter, fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?"),
+                           filter.values + QVariantList{limit, offset});
 }
 
 int ContractSearch::count(const store::Filter& filter) const {
@@ -138,20 +148,28 @@ int ContractSearch::count(const store::Filter& filter) const {
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-std::optional<int> ContractSearch::position(const QVariant& number, const store::Filter& filter) const {
-    QString where = QStringLiteral(" WHERE c.cod_cont = ?");
-    QVariantList values{number};
-    if (!filter.isEmpty()) {
-        where += QStringLiteral(" AND (") + filter.where + QLatin1Char(')');
-        values += filter.values;
-    }
-    if (!store::runBound(base_, QStringLiteral("SELECT 1") + from() + where, values).next())
+std::optional<int> ContractSearch::position(const QVariant& number, const store::Filter& filter,
+                                            int count) const {
+    const auto where = [&](const char* comparison) {
+        QString condition = QStringLiteral(" WHERE c.cod_cont %1 ?").arg(QLatin1String(comparison));
+        if (!filter.isEmpty())
+            condition += QStringLiteral(" AND (") + filter.where + QLatin1Char(')');
+        return condition;
+    };
+    const QVariantList values = QVariantList{number} + filter.values;
+    if (!store::runBound(base_, QStringLiteral("SELECT 1") + from() + where("="), values).next())
         return -1;
-    // The rows before it, found through the number's index.
-    where = QStringLiteral(" WHERE c.cod_cont < ?");
-    if (!filter.isEmpty())
-        where += QStringLiteral(" AND (") + filter.where + QLatin1Char(')');
-    QSqlQuery before = store::runBound(base_, QStringLiteral("SELECT count(*)") + from() + where, values);
+    // The rows after it, counted through the number's index up to half the list: the newest contracts, the
+    // ones most looked at, cost next to nothing. Past the middle, the rows before it are the fewer.
+    const int half = count / 2 + 1;
+    QSqlQuery after = store::runBound(base_,
+                                      QStringLiteral("SELECT count(*) FROM (SELECT 1") + from() + where(">") +
+                                          QStringLiteral(" LIMIT ?)"),
+                                      values + QVariantList{half});
+    if (after.next() && after.value(0).toInt() < half && count > 0)
+        return qMax(0, count - 1 - after.value(0).toInt());
+    QSqlQuery before =
+        store::runBound(base_, QStringLiteral("SELECT count(*)") + from() + where("<"), values);
     return before.next() ? before.value(0).toInt() : -1;
 }
 

@@ -24,7 +24,10 @@ public:
     store::Totals totals(const store::Filter& filter = {}) const override { return {count(filter), {}}; }
     int count(const store::Filter& filter = {}) const;
     // Where the contract stands in the filtered list; -1 when the filter leaves it out.
-    std::optional<int> position(const QVariant& number, const store::Filter& filter = {}) const override;
+    std::optional<int> position(const QVariant& number, const store::Filter& filter,
+                                int count) const override;
+    bool readsByPage() const override { return true; }
+    QSqlQuery page(const store::Filter& filter, int offset, int limit, bool fromEnd) const override;
 
     // The focused contract in detail: its own fields with its customer's, its vehicle's and its driver's,
     // for the panel beside the grid (detailLines()); empty when it is not stored.
@@ -37,6 +40,7 @@ public:
 
 private:
     QString from() const;
+    QString select(const store::Filter& filter, bool descending) const;
 
     store::Base& base_;
     Kind kind_;

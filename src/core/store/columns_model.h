@@ -25,9 +25,9 @@ public:
 
     const QList<Column>& columns() const { return columns_; }
     // The value of `field` in `row`, as stored.
-    QVariant raw(int row, const QString& field) const;
+    virtual QVariant raw(int row, const QString& field) const;
     // The row's columns (and any other field the query gives), as stored.
-    QVariantMap rowAt(int row) const;
+    virtual QVariantMap rowAt(int row) const;
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -38,13 +38,26 @@ public:
     // The same rows, shown by a grid's model.
     void rowsInto(QSqlQueryModel& model, const Filter& filter) const;
     virtual Totals totals(const Filter& filter) const = 0;
-    // Where the row with this key stands among the filtered rows, -1 when the filter leaves it out; nothing
-    // when the list cannot tell without reading the rows before it (the screen then reads them: a short
-    // list).
-    virtual std::optional<int> position(const QVariant& key, const Filter& filter) const {
+    // Where the row with this key stands among the `count` filtered rows, -1 when the filter leaves it out;
+    // nothing when the list cannot tell without reading the rows before it (the screen then reads them: a
+    // short list).
+    virtual std::optional<int> position(const QVariant& key, const Filter& filter, int count) const {
         Q_UNUSED(key);
         Q_UNUSED(filter);
+        Q_UNUSED(count);
         return std::nullopt;
+    }
+    // A long list reads only the rows on screen: `limit` rows from `offset`, counted from the first row, or
+    // from the last when `fromEnd` (then in reverse order), so that the end of a long list is as quick to
+    // reach as its start. Lists that answer true here give page() and position(); the others are read from
+    // the start as the grid scrolls.
+    virtual bool readsByPage() const { return false; }
+    virtual QSqlQuery page(const Filter& filter, int offset, int limit, bool fromEnd) const {
+        Q_UNUSED(filter);
+        Q_UNUSED(offset);
+        Q_UNUSED(limit);
+        Q_UNUSED(fromEnd);
+        return QSqlQuery();
     }
     // What is typed over the columns (field → text), searched as the grid shows it.
     virtual Filter filter(const QMap<QString, QString>& typed) const {

@@ -5,7 +5,7 @@
 #include "contracts/return_dialog.h"
 #include "reports/preview_dialog.h"
 #include "reports/template_editor.h"
-#include "store/columns_model.h"
+#include "store/window_model.h"
 #include "widgets/detail_panel.h"
 #include "widgets/list_panel.h"
 #include "widgets/prompter.h"
@@ -28,15 +28,15 @@ using Button = widgets::Prompter::Button;
 namespace {
 
 // The grid's rows, open contracts painted light cyan.
-class OpenContractsModel : public store::ColumnsModel {
+class OpenContractsModel : public store::WindowModel {
 public:
-    using store::ColumnsModel::ColumnsModel;
+    using store::WindowModel::WindowModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::BackgroundRole && index.isValid() &&
             ContractSearch::isOpen(raw(index.row(), column::kelo_arr)))
             return QColor(196, 255, 255);
-        return store::ColumnsModel::data(index, role);
+        return store::WindowModel::data(index, role);
     }
 };
 
@@ -82,7 +82,7 @@ ContractSearchScreen::ContractSearchScreen(const store::Workspace& workspace, st
     top->addTrailing(moreButton);
 
     // The grid, its search row and its footer.
-    list_ = new widgets::ListPanel(search_, new OpenContractsModel(search_.columns()));
+    list_ = new widgets::ListPanel(search_, new OpenContractsModel(search_));
     list_->enableSearch(tr("Recherche"));
     list_->setFooter([individual](const store::Totals& totals) {
         return individual ? tr("Nbr :  %1").arg(totals.count, 2, 10, QLatin1Char('0'))

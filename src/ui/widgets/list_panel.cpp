@@ -1,6 +1,7 @@
 #include "widgets/list_panel.h"
 
 #include "store/columns_model.h"
+#include "store/window_model.h"
 #include "widgets/date_field.h"
 #include "widgets/record_grid.h"
 
@@ -13,7 +14,10 @@
 namespace widgets {
 
 ListPanel::ListPanel(const store::Listing& listing, store::ColumnsModel* model, QWidget* parent)
-    : QWidget(parent), listing_(listing), model_(model ? model : new store::ColumnsModel(listing.columns())) {
+    : QWidget(parent), listing_(listing),
+      model_(model                   ? model
+             : listing.readsByPage() ? new store::WindowModel(listing)
+                                     : new store::ColumnsModel(listing.columns())) {
     model_->setParent(this);
     grid_ = new RecordGrid;
     grid_->setObjectName(QStringLiteral("grid"));
@@ -82,10 +86,10 @@ QVariant ListPanel::neighbourKey() const {
     return next.isValid() && !next.isNull() ? next : model_->raw(row - 1, listing_.keyField());
 }
 
-int ListPanel::rowOf(const QVariant& key) const {
+int ListPanel::rowOf(const QVariant& key, int count) const {
     if (key.isNull() || !key.isValid())
         return -1;
-    if (const std::optional<int> position = listing_.position(key, filter_))
+    if (const std::optional<int> position = listing_.position(key, filter_, count))
         return *position;
     // A listing that cannot tell: the rows read so far, then the rest as needed.
     const QString field = listing_.keyField();
@@ -101,10 +105,14 @@ int ListPanel::rowOf(const QVariant& key) const {
 }
 
 void ListPanel::refresh(const QVariant& key) {
-    listing_.rowsInto(*model_, filter_);
+    const store::Totals totals = listing_.totals(filter_);
+    if (auto* window = qobject_cast<store::WindowModel*>(model_))
+        window->reset(filter_, totals.count);
+    else
+        listing_.rowsInto(*model_, filter_);
     if (footer_)
-        grid_->setFooter(footer_(listing_.totals(filter_)));
-    const int row = rowOf(key);
+        grid_->setFooter(footer_(totals));
+    const int row = rowOf(key, totals.count);
     const QSignalBlocker quiet(grid_);
     grid_->setCurrentRow(row >= 0 ? row : 0);
     emit currentChanged();

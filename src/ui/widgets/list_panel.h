@@ -25,7 +25,8 @@ class ListPanel : public QWidget {
     Q_OBJECT
 
 public:
-    // `model`: a model of the screen's own (colours...) over the listing's columns; one is made when null.
+    // `model`: a model of the screen's own (colours...) over the listing's columns, a store::WindowModel for
+    // a listing read by page; one is made when null.
     ListPanel(const store::Listing& listing, store::ColumnsModel* model = nullptr, QWidget* parent = nullptr);
 
     RecordGrid* grid() const { return grid_; }
@@ -59,7 +60,7 @@ signals:
 
 private:
     void filterTyped(const QMap<QString, QString>& typed);
-    int rowOf(const QVariant& key) const;
+    int rowOf(const QVariant& key, int count) const;
 
     const store::Listing& listing_;
     store::ColumnsModel* model_ = nullptr;

@@ -25,6 +25,9 @@ RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
     view_->setAlternatingRowColors(false);
     view_->verticalHeader()->setDefaultSectionSize(28);
     view_->verticalHeader()->hide();
+    // Columns are fitted to the first rows only (a screenful and a little more): measuring a thousand rows
+    // would read them, and costs more than the search itself.
+    view_->horizontalHeader()->setResizeContentsPrecision(40);
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->setStyleSheet(QStringLiteral("QTableView::item:selected { background: #2e86c1; color: white; }"));
 
