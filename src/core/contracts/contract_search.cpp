@@ -159,18 +159,25 @@ std::optional<int> ContractSearch::position(const QVariant& number, const store:
     const QVariantList values = QVariantList{number} + filter.values;
     if (!store::runBound(base_, QStringLiteral("SELECT 1") + from() + where("="), values).next())
         return -1;
-    // The rows after it, counted through the number's index up to half the list: the newest contracts, the
-    // ones most looked at, cost next to nothing. Past the middle, the rows before it are the fewer.
-    const int half = count / 2 + 1;
-    QSqlQuery after = store::runBound(base_,
-                                      QStringLiteral("SELECT count(*) FROM (SELECT 1") + from() + where(">") +
-                                          QStringLiteral(" LIMIT ?)"),
-                                      values + QVariantList{half});
-    if (after.next() && after.value(0).toInt() < half && count > 0)
-        return qMax(0, count - 1 - after.value(0).toInt());
-    QSqlQuery before =
-        store::runBound(base_, QStringLiteral("SELECT count(*)") + from() + where("<"), values);
-    return before.next() ? before.value(0).toInt() : -1;
+    // The rows before it and the rows after it, counted in turn through the number's index, each count
+    // stopping at a bound that grows: the cost follows the nearer end of the list, so that the first and the
+    // newest contracts (the ones most looked at) are found at once.
+    const auto counted = [&](const char* comparison, int bound) {
+        QSqlQuery query = store::runBound(base_,
+                                          QStringLiteral("SELECT count(*) FROM (SELECT 1") + from() +
+                                              where(comparison) + QStringLiteral(" LIMIT ?)"),
+                                          values + QVariantList{bound});
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    for (qint64 bound = 256;; bound *= 32) {
+        const bool last = bound > count;
+        const int before = counted("<", last ? count + 1 : int(bound));
+        if (before < 0 || before < bound || last)
+            return before;
+        const int after = counted(">", int(bound));
+        if (after >= 0 && after < bound)
+            return qMax(0, count - 1 - after);
+    }
 }
 
 store::Record ContractSearch::detail(const QString& number) const {
