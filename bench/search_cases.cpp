@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -146,7 +147,7 @@ struct SearchCases::Private {
 
     QString setUpOpening();
     QString setUpKeystroke(const QString& title, const std::string& name, const QString& before,
-                           const QString& letter);
+                           const QString& letter, bool newestFocused = false);
     QString setUpReturn();
 };
 
@@ -184,14 +185,29 @@ QString SearchCases::Private::setUpOpening() {
     return {};
 }
 
-// One letter typed into the Nom box after `before`, which is typed again untimed before each keystroke.
+// One letter typed into the Nom box after `before`, which is typed again untimed before each keystroke;
+// with `newestFocused`, the newest contract the letter keeps is focused first (the focus far down the list).
 QString SearchCases::Private::setUpKeystroke(const QString& title, const std::string& name,
-                                             const QString& before, const QString& letter) {
+                                             const QString& before, const QString& letter,
+                                             bool newestFocused) {
     widgets::RecordGrid* grid = typing->grid();
     QLineEdit* box = grid->filterBox(nameColumn);
-    const auto prepare = [grid, box, before] {
+    QString newest;
+    if (newestFocused) {
+        const contracts::ContractSearch search(base, Kind::Individual);
+        QSqlQuery last = search.page(search.filter({{QStringLiteral("nom"), before + letter}}), 0, 1, true);
+        if (!last.next())
+            return QStringLiteral("%1: no contract keeps \"%2\"").arg(title, before + letter);
+        newest = last.value(QStringLiteral("cod_cont")).toString();
+    }
+    auto* screen = typing.get();
+    const auto prepare = [grid, box, before, screen, newest] {
         box->setText(before);
         QCoreApplication::processEvents();
+        if (!newest.isEmpty()) {
+            screen->refresh(newest);
+            QCoreApplication::processEvents();
+        }
         return grid->footer();
     };
     // Twice: the focused contract the keystroke starts from is then the one every iteration starts from.
@@ -202,7 +218,12 @@ QString SearchCases::Private::setUpKeystroke(const QString& title, const std::st
             title, programHandle(), [grid, box, letter] { return typeInto(grid, box, letter); }, &script);
         !problem.isEmpty())
         return problem;
-    notes << QStringLiteral("%1: footer \"%2\", then \"%3\"").arg(title, footerBefore, grid->footer());
+    notes << QStringLiteral("%1: footer \"%2\", then \"%3\"%4")
+                 .arg(title, footerBefore, grid->footer(),
+                      newest.isEmpty() ? QString()
+                                       : QStringLiteral(", %1 focused at row %2 before and after")
+                                             .arg(newest)
+                                             .arg(grid->currentRow()));
 
     add(name + "/screen", [this, grid, box, letter, prepare](benchmark::State& state) {
         for (auto _ : state) {
@@ -345,6 +366,16 @@ QString SearchCases::setUp(const Options& options) {
     if (const QString problem = d->setUpKeystroke(
             QStringLiteral("contract search: \"e\" typed after \"b\", grid + footer updated"),
             "contract_search_second_letter", QStringLiteral("b"), QStringLiteral("e"));
+        !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpKeystroke(
+            QStringLiteral("contract search: \"b\" typed, the newest \"b\" contract focused"),
+            "contract_search_first_letter_newest", QString(), QStringLiteral("b"), true);
+        !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpKeystroke(
+            QStringLiteral("contract search: \"e\" typed after \"b\", the newest \"be\" contract focused"),
+            "contract_search_second_letter_newest", QStringLiteral("b"), QStringLiteral("e"), true);
         !problem.isEmpty())
         return problem;
     return d->setUpReturn();
