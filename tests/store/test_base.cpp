@@ -332,6 +332,69 @@ private slots:
         QVERIFY(upgraded.contains("26/00002 | P/0001 | 16-ABC-31 | 2026-02-10 | "));
     }
 
+    // A version 6 base kept the photo in the middle of a vehicle's row: the upgrade moves it last, every
+    // vehicle kept with its rowid (the register's order) and its photo, the indexes as a new base has them.
+    void upgradeMovesThePhotoLast() {
+        testing::TempWorkspace folder;
+        const QStringList fresh = contentsOf(folder.addBase("fresh"));
+        const QString path = folder.addBase("photos");
+        QString create;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("SELECT sql FROM sqlite_master WHERE name = 'vehicule'") && query.next());
+            create = query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase("reader");
+        // The layout of version 6: PHOTO right after c_pro_kelo.
+        create.replace(QRegularExpression(",\\s*PHOTO\\s+BLOB\\s*\\)"), "\n)");
+        create.replace(QRegularExpression("(c_pro_kelo\\s+REAL,)"), "\\1 PHOTO BLOB,");
+        QVERIFY(create.indexOf("PHOTO") < create.indexOf("despo"));
+        QStringList statements{"DROP TABLE vehicule", create};
+        for (const QString& line : indexLines(fresh)) {
+            if (line.section(" | ", 2, 2) == "vehicule")
+                statements
+                    << QString("CREATE %1INDEX %2 ON vehicule (%3)")
+                           .arg(
+                               line.section(" | ", 3, 3).startsWith('1') ? "UNIQUE " : "",
+                               line.section(" | ", 1, 1),
+                               line.section(" | ", 3, 3).mid(2).remove(QRegularExpression(" [A-Z]+(?=,|$)")));
+        }
+        statements
+            << "INSERT INTO vehicule (rowid, mate, mode, despo, PHOTO) VALUES "
+               "(5, '16-ABC-31', 'CLIO', 1, zeroblob(300000)), (9, '05-XYZ-16', 'SYMBOL', 0, x'FFD8FF')"
+            << "PRAGMA user_version = 6";
+        runOn(path, statements);
+        const QStringList old = contentsOf(path);
+
+        store::Base base;
+        QCOMPARE(base.open(path), QString());
+        QSqlQuery query(base.database());
+        QVERIFY(query.exec("SELECT rowid, mate, despo, length(PHOTO), hex(substr(PHOTO, 1, 3)) FROM vehicule "
+                           "ORDER BY rowid"));
+        QStringList rows;
+        while (query.next())
+            rows << QStringList{query.value(0).toString(), query.value(1).toString(),
+                                query.value(2).toString(), query.value(3).toString(),
+                                query.value(4).toString()}
+                        .join(' ');
+        QCOMPARE(rows, (QStringList{"5 16-ABC-31 1 300000 000000", "9 05-XYZ-16 0 3 FFD8FF"}));
+        QVERIFY(query.exec("SELECT name FROM pragma_table_info('vehicule') ORDER BY cid DESC LIMIT 1") &&
+                query.next());
+        QCOMPARE(query.value(0).toString(), QString("PHOTO"));
+        query.finish();
+        base.close();
+        // The schema now that of a new base, indexes included; the other tables untouched.
+        const QStringList upgraded = contentsOf(path);
+        QCOMPARE(upgraded.first(), QString::number(store::schema::version()));
+        QCOMPARE(upgraded.filter(QRegularExpression("^(table|index) \\|")),
+                 fresh.filter(QRegularExpression("^(table|index) \\|")));
+        QCOMPARE(upgraded.mid(1).filter(QRegularExpression("^(?!(table|index) )")),
+                 old.mid(1).filter(QRegularExpression("^(?!(table|index) )")));
+    }
+
     void aFailedUpgradeLeavesTheBaseAsItWas() {
         testing::TempWorkspace folder;
         const QString good = folder.addBase("good");
@@ -357,9 +420,11 @@ private slots:
             reader.close();
         }
         QSqlDatabase::removeDatabase("reader");
-        QVERIFY2(problem.startsWith("La base ancienne.tvb n'a pas pu être ouverte : la mise à jour de la "
-                                    "version 1 à la version 6 a échoué et rien n'a été modifié ("),
-                 qPrintable(problem));
+        QVERIFY2(
+            problem.startsWith(QString("La base ancienne.tvb n'a pas pu être ouverte : la mise à jour de la "
+                                       "version 1 à la version %1 a échoué et rien n'a été modifié (")
+                                   .arg(store::schema::version())),
+            qPrintable(problem));
         // The base that was open stays open.
         QCOMPARE(base.filePath(), good);
         base.close();

@@ -16,10 +16,10 @@ const QList<QPair<QString, QString>> expectedTables = {
     {"vehicule",
      "mate:t15 type:t40 mode:t50 coul:t25 forc:short carb:t15 nbr_pla:short cat:t20 n_sha:t25 choix:yesno "
      "JOU:long SEM:long MOI:long ANS:long OBS:memo z_kelo_ini:double z_nbr_kelo:double z_kelo_act:double "
-     "z_pro_kelo:double c_kelo_ini:double c_nbr_kelo:double c_kelo_act:double c_pro_kelo:double PHOTO:blob "
+     "z_pro_kelo:double c_kelo_ini:double c_nbr_kelo:double c_kelo_act:double c_pro_kelo:double "
      "despo:yesno Ale_vid:long ale_che:long DA_db_as:date da_fi_as:date da_db_sa:date da_fi_sc:date "
-     "alr_as:long "
-     "alr_sc:long"},
+     "alr_as:long alr_sc:long "
+     "PHOTO:blob"}, // last: reading the columns before it never reads the photo
     {"client",
      "cod_cli:t6 nom:t30 prenom:t30 dat_nai:t50 lie_nai:t50 adre:t50 prof:t25 tel_mai:t15 gsm:t15 gsm1:t15 "
      "gsm2:t255 num_pas:t15 dat_pas:date dai_pas:t50 num_per:t15 dat_per:date Dair_per:t50 Type_per:t15 "

@@ -59,8 +59,43 @@ void readBuiltSchema(const std::function<void(QSqlQuery&)>& read) {
     QSqlDatabase::removeDatabase(connection);
 }
 
+// The statements that rebuild `table` as schema.sql makes it, its rows (and their rowids) kept: for a change
+// SQLite cannot make in place, such as the order of the columns. Made from schema.sql's own text, so that
+// the rebuilt table is exactly the one a new base has.
+QStringList rebuilt(const QString& table) {
+    const QString text = sql();
+    static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
+    const QRegularExpression create(QStringLiteral("CREATE TABLE %1 \\((.*?)\\) STRICT;").arg(table),
+                                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch definition = create.match(text);
+    if (!definition.hasMatch())
+        qFatal("The schema has no table %s", qPrintable(table));
+    QString body = definition.captured(1);
+    body.remove(comment);
+    QStringList columns;
+    static const QRegularExpression column(
+        QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s+(TEXT|INTEGER|REAL|BLOB)"),
+        QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : column.globalMatch(body))
+        columns << match.captured(1);
+    const QString list = columns.join(QLatin1String(", "));
+    const QString old = table + QStringLiteral("_before");
+    QStringList statements{
+        QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old),
+        definition.captured(0).chopped(1), // without its ";"
+        QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3").arg(table, list, old),
+        QStringLiteral("DROP TABLE %1").arg(old), // and its indexes with it
+    };
+    const QRegularExpression index(
+        QStringLiteral("CREATE (UNIQUE )?INDEX [A-Za-z0-9_]+ ON %1 [^;]*").arg(table));
+    for (const QRegularExpressionMatch& match : index.globalMatch(text))
+        statements << match.captured(0);
+    return statements;
+}
+
 // What brings a base from the version before up to `version`: the statements that make an older base match
-// schema.sql. A version that changes schema.sql adds its entry at the end. Each statement is safe to repeat.
+// schema.sql. A version that changes schema.sql adds its entry at the end. The steps run in one transaction;
+// each statement of the index steps is also safe to repeat (an index made by hand).
 struct Upgrade {
     int version;
     QStringList statements;
@@ -115,8 +150,7 @@ const QList<Upgrade>& upgrades() {
          }},
         {6,
          {
-             // The alert counts read only these indexes: a vehicle's row holds its photo before these
-             // columns, and reading past it is reading the photo.
+             // The alert counts read only these indexes, never a vehicle's row and its photo.
              QStringLiteral(
                  "CREATE INDEX IF NOT EXISTS vehicule_chain ON vehicule (ale_che, c_pro_kelo, c_kelo_act)"),
              QStringLiteral(
@@ -124,6 +158,8 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_insurance ON vehicule (da_fi_as, alr_as)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_inspection ON vehicule (da_fi_sc, alr_sc)"),
          }},
+        // The photo moves to the end of a vehicle's row: reading any other column no longer reads it.
+        {7, rebuilt(QStringLiteral("vehicule"))},
     };
     return steps;
 }
@@ -232,6 +268,55 @@ QString objectLabel(const QString& type, const QString& name) {
 
 } // namespace
 
+namespace {
+
+// The definitions earlier versions gave a table that a later one rebuilt: a base of that version is ours
+// until its upgrade rebuilds them (by name in lower case, normalised).
+const QHash<QString, QStringList>& formerDefinitions() {
+    static const QHash<QString, QStringList> former = {
+        // Before version 7, the photo in the middle of the row.
+        {QStringLiteral("vehicule"),
+         {normalised(QStringLiteral("CREATE TABLE vehicule ( "
+                                    "mate       TEXT COLLATE NOCASE CHECK (length(mate) <= 15), "
+                                    "type       TEXT CHECK (length(type) <= 40), "
+                                    "mode       TEXT CHECK (length(mode) <= 50), "
+                                    "coul       TEXT CHECK (length(coul) <= 25), "
+                                    "forc       INTEGER CHECK (forc BETWEEN -32768 AND 32767), "
+                                    "carb       TEXT CHECK (length(carb) <= 15), "
+                                    "nbr_pla    INTEGER CHECK (nbr_pla BETWEEN -32768 AND 32767), "
+                                    "cat        TEXT CHECK (length(cat) <= 20), "
+                                    "n_sha      TEXT CHECK (length(n_sha) <= 25), "
+                                    "choix      INTEGER CHECK (choix IN (0, 1)), "
+                                    "JOU        INTEGER CHECK (JOU BETWEEN -2147483648 AND 2147483647), "
+                                    "SEM        INTEGER CHECK (SEM BETWEEN -2147483648 AND 2147483647), "
+                                    "MOI        INTEGER CHECK (MOI BETWEEN -2147483648 AND 2147483647), "
+                                    "ANS        INTEGER CHECK (ANS BETWEEN -2147483648 AND 2147483647), "
+                                    "OBS        TEXT, "
+                                    "z_kelo_ini REAL, "
+                                    "z_nbr_kelo REAL, "
+                                    "z_kelo_act REAL, "
+                                    "z_pro_kelo REAL, "
+                                    "c_kelo_ini REAL, "
+                                    "c_nbr_kelo REAL, "
+                                    "c_kelo_act REAL, "
+                                    "c_pro_kelo REAL, "
+                                    "PHOTO      BLOB, "
+                                    "despo      INTEGER CHECK (despo IN (0, 1)), "
+                                    "Ale_vid    INTEGER CHECK (Ale_vid BETWEEN -2147483648 AND 2147483647), "
+                                    "ale_che    INTEGER CHECK (ale_che BETWEEN -2147483648 AND 2147483647), "
+                                    "DA_db_as   TEXT CHECK (date(DA_db_as, '+0 days') IS DA_db_as), "
+                                    "da_fi_as   TEXT CHECK (date(da_fi_as, '+0 days') IS da_fi_as), "
+                                    "da_db_sa   TEXT CHECK (date(da_db_sa, '+0 days') IS da_db_sa), "
+                                    "da_fi_sc   TEXT CHECK (date(da_fi_sc, '+0 days') IS da_fi_sc), "
+                                    "alr_as     INTEGER CHECK (alr_as BETWEEN -2147483648 AND 2147483647), "
+                                    "alr_sc     INTEGER CHECK (alr_sc BETWEEN -2147483648 AND 2147483647) "
+                                    ") STRICT "))}},
+    };
+    return former;
+}
+
+} // namespace
+
 QStringList foreignObjects(QSqlDatabase db, QSqlError* error) {
     QStringList foreign;
     QSqlQuery query(db);
@@ -248,7 +333,8 @@ QStringList foreignObjects(QSqlDatabase db, QSqlError* error) {
         const auto own = ownObjects().constFind(name.toLower());
         if (own == ownObjects().constEnd() || own->type != type)
             foreign << objectLabel(type, name);
-        else if (own->sql != normalised(query.value(2).toString()))
+        else if (const QString sql = normalised(query.value(2).toString());
+                 own->sql != sql && !formerDefinitions().value(name.toLower()).contains(sql))
             foreign << Tr::tr("%1 (sa définition n'est pas celle de Tavorin)").arg(objectLabel(type, name));
     }
     if (query.lastError().isValid())

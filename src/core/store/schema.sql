@@ -9,8 +9,9 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 6;
+PRAGMA user_version = 7;
 
+-- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
     mate       TEXT COLLATE NOCASE CHECK (length(mate) <= 15),
     type       TEXT CHECK (length(type) <= 40),
@@ -35,7 +36,6 @@ CREATE TABLE vehicule (
     c_nbr_kelo REAL,
     c_kelo_act REAL,
     c_pro_kelo REAL,
-    PHOTO      BLOB,
     despo      INTEGER CHECK (despo IN (0, 1)),
     Ale_vid    INTEGER CHECK (Ale_vid BETWEEN -2147483648 AND 2147483647),
     ale_che    INTEGER CHECK (ale_che BETWEEN -2147483648 AND 2147483647),
@@ -44,11 +44,12 @@ CREATE TABLE vehicule (
     da_db_sa   TEXT CHECK (date(da_db_sa, '+0 days') IS da_db_sa),
     da_fi_sc   TEXT CHECK (date(da_fi_sc, '+0 days') IS da_fi_sc),
     alr_as     INTEGER CHECK (alr_as BETWEEN -2147483648 AND 2147483647),
-    alr_sc     INTEGER CHECK (alr_sc BETWEEN -2147483648 AND 2147483647)
+    alr_sc     INTEGER CHECK (alr_sc BETWEEN -2147483648 AND 2147483647),
+    PHOTO      BLOB
 ) STRICT;
 CREATE UNIQUE INDEX vehicule_mate ON vehicule (mate);
 CREATE INDEX vehicule_despo_choix ON vehicule (despo, choix);
--- The alert counts, read from these alone: never past the photo in the row.
+-- The alert counts, read from these alone.
 CREATE INDEX vehicule_chain ON vehicule (ale_che, c_pro_kelo, c_kelo_act);
 CREATE INDEX vehicule_oil ON vehicule (Ale_vid, z_pro_kelo, c_kelo_act);
 CREATE INDEX vehicule_insurance ON vehicule (da_fi_as, alr_as);
