@@ -143,15 +143,16 @@ private slots:
         QVERIFY(window.alertsArmed());
     }
 
-    // The counts never read a photo: a vehicle's row holds it before the columns they test, so they read
-    // their indexes alone. Counted in pages SQLite had to read from the file, the cache emptied first.
+    // The counts and the lists never read a photo: the counts read their indexes alone, the lists the
+    // columns stored before the photo. Counted in pages SQLite had to read from the file, the cache emptied
+    // first.
     void countsSkipPhotos() {
         const QByteArray photo(3 * 1024 * 1024, 'J');
         for (const char* mate : {"A", "B"}) {
             QSqlQuery insert(base_->database());
-            insert.prepare(
-                "INSERT INTO vehicule (mate, despo, ale_che, c_pro_kelo, c_kelo_act, da_fi_as, alr_as, "
-                "PHOTO) VALUES (?, 1, 500, 10000, 9800, '2026-12-20', 10, ?)");
+            insert.prepare("INSERT INTO vehicule (mate, choix, despo, ale_che, c_pro_kelo, c_kelo_act, "
+                           "da_fi_as, alr_as, "
+                           "PHOTO) VALUES (?, 1, 1, 500, 10000, 9800, '2026-12-20', 10, ?)");
             insert.addBindValue(QString(mate));
             insert.addBindValue(photo);
             QVERIFY(insert.exec());
@@ -172,6 +173,12 @@ private slots:
         QCOMPARE((*counts)[std::size_t(Alert::Insurance)], 2);
         QCOMPARE(sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0), SQLITE_OK);
         QVERIFY2(missed < 100, qPrintable(QString("%1 pages read for the counts").arg(missed)));
+        QVERIFY(QSqlQuery(base_->database()).exec("PRAGMA shrink_memory"));
+        QCOMPARE(sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 1), SQLITE_OK);
+        for (const Alert alert : {Alert::Available, Alert::Chain, Alert::Insurance})
+            QCOMPARE(listed(alert).size(), 2);
+        QCOMPARE(sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0), SQLITE_OK);
+        QVERIFY2(missed < 100, qPrintable(QString("%1 pages read for the lists").arg(missed)));
     }
 
     // A failing count is said once; the board is not armed again by it.
