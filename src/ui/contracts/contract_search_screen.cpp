@@ -158,7 +158,7 @@ void ContractSearchScreen::refresh(const QString& number) {
 }
 
 void ContractSearchScreen::showDetails() {
-    details_->show(search_.detail(currentNumber()));
+    details_->showRecord(search_.detail(currentNumber()));
 }
 
 bool ContractSearchScreen::refuseWhenEmpty(const QString& message) {

@@ -159,9 +159,9 @@ void AlertList::focusChanged() {
     if (alert_ != Alert::Out)
         return;
     const Alerts::OutOn out = registration.isEmpty() ? Alerts::OutOn{} : alerts_.outOn(registration);
-    panels_.at(0)->show(out.contract);
-    panels_.at(1)->show(out.client);
-    panels_.at(2)->show(out.company);
+    panels_.at(0)->showRecord(out.contract);
+    panels_.at(1)->showRecord(out.client);
+    panels_.at(2)->showRecord(out.company);
     several_->setVisible(out.several);
 }
 

@@ -31,7 +31,7 @@ void DetailPanel::setEmptyText(const QString& field, const QString& text) {
         line->setText(text);
 }
 
-void DetailPanel::show(const QVariantMap& record) {
+void DetailPanel::showRecord(const QVariantMap& record) {
     for (const store::Column& column : columns_) {
         if (QLineEdit* line = lines_.value(column.field))
             line->setText(record.isEmpty() ? empty_.value(column.field)

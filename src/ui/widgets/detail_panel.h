@@ -22,7 +22,7 @@ public:
     // What a line shows while no record is (zeros in the shape of its value, say); empty otherwise.
     void setEmptyText(const QString& field, const QString& text);
     // Shows the record's values (field → stored value); an empty record empties the lines.
-    void show(const QVariantMap& record);
+    void showRecord(const QVariantMap& record);
     QString text(const QString& field) const;
     QLineEdit* line(const QString& field) const { return lines_.value(field); }
 
