@@ -83,6 +83,23 @@ QStringList contentsOf(const QString& path) {
     return lines;
 }
 
+// The first value `sql` reads from the file at `path`, through a connection of its own; invalid when it reads
+// none.
+QVariant firstValueOf(const QString& path, const QString& sql) {
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "one value");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase("one value");
+    return value;
+}
+
 // The lines of contentsOf() that describe indexes, and their names.
 QStringList indexLines(const QStringList& contents) {
     return contents.filter(QRegularExpression("^index \\| "));
@@ -116,16 +133,10 @@ void damagePage(const QString& path) {
           {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
            "INSERT INTO vehicule (mate, mode, OBS) SELECT 'V-' || i, 'CLIO', printf('%.300c', 'x') FROM n"});
     // The root page of vehicule's rows, so that reading them meets the damage whatever else the base holds.
-    qint64 root = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "root");
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("SELECT rootpage FROM sqlite_master WHERE name = 'vehicule'") && query.next());
-        root = query.value(0).toLongLong();
-    }
-    QSqlDatabase::removeDatabase("root");
+    const QVariant rootPage =
+        firstValueOf(path, "SELECT rootpage FROM sqlite_master WHERE name = 'vehicule'");
+    QVERIFY(rootPage.isValid());
+    const qint64 root = rootPage.toLongLong();
     const qint64 pageSize = 4096;
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -338,16 +349,9 @@ private slots:
         testing::TempWorkspace folder;
         const QStringList fresh = contentsOf(folder.addBase("fresh"));
         const QString path = folder.addBase("photos");
-        QString create;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec("SELECT sql FROM sqlite_master WHERE name = 'vehicule'") && query.next());
-            create = query.value(0).toString();
-        }
-        QSqlDatabase::removeDatabase("reader");
+        QString create =
+            firstValueOf(path, "SELECT sql FROM sqlite_master WHERE name = 'vehicule'").toString();
+        QVERIFY(!create.isEmpty());
         // The layout of version 6: PHOTO right after c_pro_kelo.
         create.replace(QRegularExpression(",\\s*PHOTO\\s+BLOB\\s*\\)"), "\n)");
         create.replace(QRegularExpression("(c_pro_kelo\\s+REAL,)"), "\\1 PHOTO BLOB,");
