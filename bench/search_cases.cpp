@@ -195,7 +195,8 @@ QString SearchCases::Private::setUpKeystroke(const QString& title, const std::st
     QString newest;
     if (newestFocused) {
         const contracts::ContractSearch search(base, Kind::Individual);
-        QSqlQuery last = search.page(search.filter({{QStringLiteral("nom"), before + letter}}), 0, 1, true);
+        QSqlQuery last = search.page(search.filter({{QStringLiteral("nom"), before + letter}}), 0, 1, true,
+                                     search.count(search.filter({{QStringLiteral("nom"), before + letter}})));
         if (!last.next())
             return QStringLiteral("%1: no contract keeps \"%2\"").arg(title, before + letter);
         newest = last.value(QStringLiteral("cod_cont")).toString();

@@ -34,6 +34,8 @@ using Button = widgets::Prompter::Button;
 
 namespace {
 
+using Typed = QMap<QString, QString>;
+
 // A cell as the grid shows it, without the marks that keep its direction.
 QString shown(const QAbstractItemModel* model, int row, int column) {
     return model->data(model->index(row, column))
@@ -102,6 +104,61 @@ private slots:
         delete base_;
         delete folder_;
         delete prompter_;
+    }
+
+    // The search reads its rows, counts them and places a contract by several ways (from the contracts,
+    // from the customers or vehicles it names, for many or few matches): each filter gives the same rows
+    // every way. A contract whose vehicle was deleted from the register is still listed; one naming no
+    // stored customer too (a base from elsewhere), each found by its own columns.
+    void everyWayOfReadingAgrees_data() {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QStringList>("numbers");
+        const QStringList all{"23/00001", "23/00002", "23/00003", "23/00004", "23/00005", "23/00006"};
+        QTest::newRow("nothing typed") << Typed{} << all;
+        QTest::newRow("customer") << Typed{{"nom", "bén"}} << QStringList{"23/00001", "23/00003", "23/00004"};
+        QTest::newRow("vehicle") << Typed{{"mode", "kia"}} << QStringList{"23/00002", "23/00003"};
+        QTest::newRow("customer and vehicle")
+            << Typed{{"nom", "ben"}, {"mode", "KIA"}} << QStringList{"23/00003"};
+        QTest::newRow("contract only") << Typed{{"lie_deb", "ora"}} << all;
+        QTest::newRow("contract and customer")
+            << Typed{{"lie_deb", "oran"}, {"prenom", "karim"}} << QStringList{"23/00002", "23/00006"};
+        QTest::newRow("nothing matches") << Typed{{"nom", "zz"}} << QStringList{};
+    }
+    void everyWayOfReadingAgrees() {
+        QFETCH(Typed, typed);
+        QFETCH(QStringList, numbers);
+        run("INSERT INTO vehicule (mate, mode) VALUES ('09-999-31', 'Dacia Logan')");
+        const QList<std::pair<QString, QString>> contracts{
+            {"16-123-45", "P\\0001"}, {"05-222-16", "P\\0002"}, {"05-222-16", "P\\0001"},
+            {"09-999-31", "P\\0001"}, {"16-123-45", "P\\0009"}, {"16-123-45", "P\\0002"}};
+        for (int i = 0; i < contracts.size(); ++i)
+            run(QString("INSERT INTO CONTRAT_CLI (cod_cont, mate, cod_cli, lie_deb, kelo_arr) "
+                        "VALUES ('23/%1', '%2', '%3', 'ORAN', 1)")
+                    .arg(i + 1, 5, 10, QChar('0'))
+                    .arg(contracts[i].first, contracts[i].second));
+        run("DELETE FROM vehicule WHERE mate = '09-999-31'"); // 23/00004 loses its vehicle
+        const contracts::ContractSearch search(*base_, Kind::Individual);
+        const store::Filter filter = search.filter(typed);
+        const auto numbersOf = [](QSqlQuery query) {
+            QStringList read;
+            while (query.next())
+                read << query.value("cod_cont").toString();
+            return read;
+        };
+        QCOMPARE(numbersOf(search.rows(filter)), numbers);
+        QCOMPARE(search.count(filter), numbers.size());
+        // Said to match one row, then a million: the page is read from the customers, then by number.
+        QStringList reversed = numbers;
+        std::reverse(reversed.begin(), reversed.end());
+        for (const int told : {1, 1000000}) {
+            QCOMPARE(numbersOf(search.page(filter, 0, 100, false, told)), numbers);
+            QCOMPARE(numbersOf(search.page(filter, 0, 100, true, told)), reversed);
+            QCOMPARE(numbersOf(search.page(filter, 1, 1, false, told)), numbers.mid(1, 1));
+        }
+        for (int i = 0; i < numbers.size(); ++i)
+            QCOMPARE(search.position(numbers[i], filter, numbers.size()), std::optional<int>(i));
+        if (!numbers.contains("23/00005"))
+            QCOMPARE(search.position("23/00005", filter, numbers.size()), std::optional<int>(-1));
     }
 
     // A long list reads only what it shows: with the newest of 100 000 contracts focused, opening, typing a

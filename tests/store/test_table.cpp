@@ -1,8 +1,10 @@
 // Table descriptions: how each kind of field is checked and stored, and the generic reads and writes.
+#include "store/folding.h"
 #include "store/table.h"
 #include "support/screen_probe.h"
 #include "support/temp_workspace.h"
 
+#include <QSqlError>
 #include <QtTest>
 
 using store::Field;
@@ -137,6 +139,29 @@ private slots:
         store::Table table(*base_, description_);
         QVERIFY(table.add({{"mate", "A-1"}, {"mode", stored}}).isEmpty());
         QCOMPARE(table.count(table.filter({{"mode", typed}})), found ? 1 : 0);
+    }
+
+    // fold() in SQL takes a quicker path for Latin and Arabic letters: it must fold exactly as the
+    // searches' own folding does, whatever else a name holds.
+    void foldInSqlIsTheSearchFolding_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII, both cases") << "Ben Ali 12-B\\x";
+        QTest::newRow("Arabic hamzas, madda, maksura, teh marbuta") << "أإآؤئ ىة ٱ";
+        QTest::newRow("short vowels, shadda, tatweel") << "عَلِيّ بـن ٠١٢";
+        QTest::newRow("French accents and ligature") << "Élise Œuvre ß";
+        QTest::newRow("Arabic presentation forms") << "ﻻ ﺍﻟ";
+        QTest::newRow("Persian letters beside Arabic") << "کی گ";
+        QTest::newRow("outside the basic plane") << "A😀b";
+        QTest::newRow("empty") << "";
+    }
+    void foldInSqlIsTheSearchFolding() {
+        QFETCH(QString, text);
+        store::ensureSearchFunctions(base_->database());
+        QSqlQuery query(base_->database());
+        QVERIFY(query.prepare("SELECT fold(?)"));
+        query.addBindValue(text);
+        QVERIFY2(query.exec() && query.next(), qPrintable(query.lastError().text()));
+        QCOMPARE(query.value(0).toString(), store::foldForSearch(text));
     }
 
     void recordsComeBackTypedAndChangeByKey() {

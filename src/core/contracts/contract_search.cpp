@@ -104,20 +104,74 @@ QList<store::Column> ContractSearch::detailLines() const {
     return kind_ == Kind::Individual ? individualDetails : companyDetails;
 }
 
-QString ContractSearch::from() const {
-    return kind_ == Kind::Individual
-               ? QStringLiteral(" FROM CONTRAT_CLI c JOIN client k ON k.cod_cli = c.cod_cli "
-                                "JOIN vehicule v ON v.mate = c.mate")
-               : QStringLiteral(" FROM contrat_soc c JOIN Societe k ON k.cod_soc = c.cod_soc "
-                                "JOIN vehicule v ON v.mate = c.mate");
+QString ContractSearch::contractTable() const {
+    return kind_ == Kind::Individual ? QStringLiteral("CONTRAT_CLI") : QStringLiteral("contrat_soc");
 }
 
-QString ContractSearch::select(const store::Filter& filter, bool descending) const {
+QString ContractSearch::customerJoin() const {
+    return kind_ == Kind::Individual ? QStringLiteral("client k ON k.cod_cli = c.cod_cli")
+                                     : QStringLiteral("Societe k ON k.cod_soc = c.cod_soc");
+}
+
+QString ContractSearch::from() const {
+    return QStringLiteral(" FROM %1 c LEFT JOIN %2 LEFT JOIN vehicule v ON v.mate = c.mate")
+        .arg(contractTable(), customerJoin());
+}
+
+ContractSearch::Reads ContractSearch::readsOf(const store::Filter& filter) const {
+    Reads reads;
+    if (filter.isEmpty())
+        return reads;
+    if (filter.reads.isEmpty())
+        return {true, true};
+    for (const QString& expression : filter.reads) {
+        reads.customer |= expression.startsWith(QLatin1String("k."));
+        reads.vehicle |= expression.startsWith(QLatin1String("v."));
+        if (!expression.startsWith(QLatin1String("c.")) && !expression.startsWith(QLatin1String("k.")) &&
+            !expression.startsWith(QLatin1String("v.")))
+            return {true, true};
+    }
+    return reads;
+}
+
+QString ContractSearch::fromFirst(Reads reads, bool everyColumn) const {
+    // From the customers or the vehicles that the search keeps, the few rows it reads once each, to their
+    // contracts through an index: the cost follows the matches, not the contracts. A condition on the
+    // customer or the vehicle keeps only contracts that have one, as the joins below do.
+    const QString table = contractTable();
+    const QString vehicle = QStringLiteral("vehicule v ON v.mate = c.mate");
+    if (reads.customer) {
+        const QString customer =
+            kind_ == Kind::Individual ? QStringLiteral("client k") : QStringLiteral("Societe k");
+        const QString on = kind_ == Kind::Individual ? QStringLiteral("c.cod_cli = k.cod_cli")
+                                                     : QStringLiteral("c.cod_soc = k.cod_soc");
+        QString sql = QStringLiteral(" FROM %1 CROSS JOIN %2 c ON %3").arg(customer, table, on);
+        if (reads.vehicle)
+            sql += QStringLiteral(" CROSS JOIN ") + vehicle;
+        else if (everyColumn)
+            sql += QStringLiteral(" LEFT JOIN ") + vehicle;
+        return sql;
+    }
+    if (reads.vehicle) {
+        return QStringLiteral(" FROM vehicule v CROSS JOIN %1 c ON c.mate = v.mate%2")
+            .arg(table, everyColumn ? QStringLiteral(" LEFT JOIN ") + customerJoin() : QString());
+    }
+    if (everyColumn)
+        return from();
+    // Nothing read but the contract: no join at all.
+    return QStringLiteral(" FROM %1 c").arg(table);
+}
+
+QString ContractSearch::fields() const {
     QStringList fields;
     for (const store::Column& column : gridOf(kind_))
         fields << QStringLiteral("%1 AS %2").arg(column.sql(), column.field);
     fields << QStringLiteral("c.kelo_arr AS kelo_arr");
-    QString sql = QStringLiteral("SELECT ") + fields.join(QLatin1String(", ")) + from();
+    return QStringLiteral("SELECT ") + fields.join(QLatin1String(", "));
+}
+
+QString ContractSearch::ordered(const QString& from, const store::Filter& filter, bool descending) const {
+    QString sql = fields() + from;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.where;
     return sql + (descending ? QStringLiteral(" ORDER BY c.cod_cont DESC")
@@ -125,23 +179,28 @@ QString ContractSearch::select(const store::Filter& filter, bool descending) con
 }
 
 QSqlQuery ContractSearch::rows(const store::Filter& filter) const {
-    return store::runBound(base_, select(filter, false), filter.values, true);
+    return store::runBound(base_, ordered(from(), filter, false), filter.values, true);
 }
 
-QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limit, bool fromEnd) const {
-    return store::runBound(base_, select(filter, fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?"),
+QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limit, bool fromEnd,
+                               int count) const {
+    // Walking the contracts by number reads about (offset + limit) × contracts / matches of them; reading
+    // the matches from their customers or vehicles and sorting them costs about the matches. Few matches,
+    // a full name typed say, are read the second way.
+    QString from = this->from();
+    if (const Reads reads = readsOf(filter); reads.customer || reads.vehicle) {
+        QSqlQuery last =
+            store::runBound(base_, QStringLiteral("SELECT max(rowid) FROM %1").arg(contractTable()), {});
+        const qint64 contracts = last.next() ? last.value(0).toLongLong() : 0;
+        if (qint64(count) * count <= 2 * qint64(offset + limit) * contracts)
+            from = fromFirst(reads, true);
+    }
+    return store::runBound(base_, ordered(from, filter, fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?"),
                            filter.values + QVariantList{limit, offset});
 }
 
 int ContractSearch::count(const store::Filter& filter) const {
-    // From the customers, whose few rows a search on their names reads once each, to their contracts through
-    // a covering index: several times quicker than a walk of every contract.
-    QString sql = QStringLiteral("SELECT count(*)") +
-                  (kind_ == Kind::Individual
-                       ? QStringLiteral(" FROM client k CROSS JOIN CONTRAT_CLI c ON c.cod_cli = k.cod_cli "
-                                        "CROSS JOIN vehicule v ON v.mate = c.mate")
-                       : QStringLiteral(" FROM Societe k CROSS JOIN contrat_soc c ON c.cod_soc = k.cod_soc "
-                                        "CROSS JOIN vehicule v ON v.mate = c.mate"));
+    QString sql = QStringLiteral("SELECT count(*)") + fromFirst(readsOf(filter), false);
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.where;
     QSqlQuery query = store::runBound(base_, sql, filter.values);
@@ -159,12 +218,13 @@ std::optional<int> ContractSearch::position(const QVariant& number, const store:
     const QVariantList values = QVariantList{number} + filter.values;
     if (!store::runBound(base_, QStringLiteral("SELECT 1") + from() + where("="), values).next())
         return -1;
-    // The rows before it and the rows after it, counted in turn through the number's index, each count
-    // stopping at a bound that grows: the cost follows the nearer end of the list, so that the first and the
-    // newest contracts (the ones most looked at) are found at once.
+    // The rows before it and the rows after it, counted in turn through the indexes, each count stopping at
+    // a bound that grows: the cost follows the nearer end of the list, so that the first and the newest
+    // contracts (the ones most looked at) are found at once.
+    const QString first = fromFirst(readsOf(filter), false);
     const auto counted = [&](const char* comparison, int bound) {
         QSqlQuery query = store::runBound(base_,
-                                          QStringLiteral("SELECT count(*) FROM (SELECT 1") + from() +
+                                          QStringLiteral("SELECT count(*) FROM (SELECT 1") + first +
                                               where(comparison) + QStringLiteral(" LIMIT ?)"),
                                           values + QVariantList{bound});
         return query.next() ? query.value(0).toInt() : -1;

@@ -8,8 +8,9 @@
 namespace contracts {
 
 // The stored contracts of one kind as their search lists them: each with its customer and its vehicle (a
-// contract whose customer or vehicle is gone is not listed), by number, filtered by what is typed over the
-// columns. Rows are read as the grid scrolls; the count is one COUNT.
+// contract whose vehicle was deleted from the register is still listed, its vehicle's columns empty), by
+// number, filtered by what is typed over the columns. Rows are read as the grid scrolls; the count is one
+// COUNT, from the customers or vehicles that the search keeps when it names them.
 class ContractSearch : public store::Listing {
     Q_DECLARE_TR_FUNCTIONS(contracts::ContractSearch)
 
@@ -27,7 +28,8 @@ public:
     std::optional<int> position(const QVariant& number, const store::Filter& filter,
                                 int count) const override;
     bool readsByPage() const override { return true; }
-    QSqlQuery page(const store::Filter& filter, int offset, int limit, bool fromEnd) const override;
+    QSqlQuery page(const store::Filter& filter, int offset, int limit, bool fromEnd,
+                   int count) const override;
 
     // The focused contract in detail: its own fields with its customer's, its vehicle's and its driver's,
     // for the panel beside the grid (detailLines()); empty when it is not stored.
@@ -39,8 +41,21 @@ public:
     static bool isOpen(const QVariant& arrival) { return arrival.isNull() || arrival.toDouble() == 0; }
 
 private:
+    // Which of the customer's and the vehicle's columns a filter reads.
+    struct Reads {
+        bool customer = false;
+        bool vehicle = false;
+    };
+    Reads readsOf(const store::Filter& filter) const;
+    QString contractTable() const;
+    QString customerJoin() const;
+    // Every contract with its customer and vehicle, when there are.
     QString from() const;
-    QString select(const store::Filter& filter, bool descending) const;
+    // The fewest tables a filter needs, read from the customers or the vehicles it names; with
+    // `everyColumn`, joined to the others for the grid's columns.
+    QString fromFirst(Reads reads, bool everyColumn) const;
+    QString fields() const;
+    QString ordered(const QString& from, const store::Filter& filter, bool descending) const;
 
     store::Base& base_;
     Kind kind_;

@@ -20,8 +20,9 @@ QDate dateOf(const QVariant& value) {
     return formats::fromIso(value.toString());
 }
 
-QString condition(const Column& column, const QString& typed, QVariantList& values) {
-    values << foldForSearch(column.typedForSearch(typed));
+QString condition(const Column& column, const QString& typed, Filter& filter) {
+    filter.values << foldForSearch(column.typedForSearch(typed));
+    filter.reads << column.sql();
     return QStringLiteral("instr(fold(%1), ?) > 0").arg(column.searchedAs());
 }
 
@@ -119,7 +120,10 @@ Filter both(const Filter& first, const Filter& second) {
         return second;
     if (second.isEmpty())
         return first;
-    return {QStringLiteral("(%1) AND (%2)").arg(first.where, second.where), first.values + second.values};
+    // A condition written by hand reads what it likes: so does the pair.
+    const bool known = !first.reads.isEmpty() && !second.reads.isEmpty();
+    return {QStringLiteral("(%1) AND (%2)").arg(first.where, second.where), first.values + second.values,
+            known ? first.reads + second.reads : QStringList()};
 }
 
 Filter containsFilter(const QList<Column>& columns, const QMap<QString, QString>& typed) {
@@ -128,7 +132,7 @@ Filter containsFilter(const QList<Column>& columns, const QMap<QString, QString>
     for (const Column& column : columns) {
         const QString text = typed.value(column.field);
         if (!text.isEmpty())
-            conditions << condition(column, text, filter.values);
+            conditions << condition(column, text, filter);
     }
     filter.where = conditions.join(QLatin1String(" AND "));
     return filter;
@@ -140,7 +144,7 @@ Filter containsAny(const QList<Column>& columns, const QString& typed) {
         return filter;
     QStringList alternatives;
     for (const Column& column : columns)
-        alternatives << condition(column, typed, filter.values);
+        alternatives << condition(column, typed, filter);
     filter.where = QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
     return filter;
 }

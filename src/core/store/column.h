@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace store {
@@ -59,6 +60,9 @@ const Column* columnNamed(const QList<Column>& columns, const QString& field);
 struct Filter {
     QString where;
     QVariantList values;
+    // The SQL expressions of the columns its conditions read ("k.nom"): a list picks from them the fewest
+    // tables that answer it. Empty for a condition written by hand, which then reads any of them.
+    QStringList reads;
     bool isEmpty() const { return where.isEmpty(); }
 };
 

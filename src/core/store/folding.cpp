@@ -1,5 +1,6 @@
 #include "store/folding.h"
 
+#include <QByteArray>
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -34,21 +35,86 @@ QString foldForSearch(const QString& text) {
 
 namespace {
 
+// What foldForSearch() makes of one code point of the letters that names are written in (ASCII and the
+// Arabic letters), or -1 when the code point needs the full folding. -2 drops it.
+int foldedLetter(char32_t c) {
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? int(c + ('a' - 'A')) : int(c);
+    switch (c) {
+    case 0x0622: // alef with madda
+    case 0x0623: // alef with hamza above
+    case 0x0625: // alef with hamza below
+    case 0x0671: // alef wasla
+        return 0x0627;
+    case 0x0624: // waw with hamza
+        return 0x0648;
+    case 0x0626: // yeh with hamza
+    case 0x0649: // alef maksura
+        return 0x064A;
+    case 0x0629: // teh marbuta
+        return 0x0647;
+    case 0x0640: // tatweel
+        return -2;
+    default:
+        break;
+    }
+    if (c >= 0x064B && c <= 0x065F) // the short vowels and the marks over and under the letters
+        return -2;
+    if ((c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A) || (c >= 0x0660 && c <= 0x0669))
+        return int(c);
+    return -1;
+}
+
+// foldForSearch() over UTF-8 for the names of an agency, without leaving the bytes: a search calls it on
+// every row it reads. False when some character needs the full folding.
+bool foldQuickly(const unsigned char* text, int bytes, QByteArray& folded) {
+    folded.resize(bytes); // folding never lengthens these letters
+    char* out = folded.data();
+    int written = 0;
+    for (int i = 0; i < bytes;) {
+        char32_t c = text[i];
+        int length = 1;
+        if (c >= 0x80) {
+            // Two-byte sequences hold every letter kept here; anything longer goes the full way.
+            if ((c & 0xE0) != 0xC0 || i + 1 >= bytes || (text[i + 1] & 0xC0) != 0x80)
+                return false;
+            c = ((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
+            length = 2;
+        }
+        const int mapped = foldedLetter(c);
+        if (mapped == -1)
+            return false;
+        i += length;
+        if (mapped == -2)
+            continue;
+        if (mapped < 0x80) {
+            out[written++] = char(mapped);
+        } else {
+            out[written++] = char(0xC0 | (mapped >> 6));
+            out[written++] = char(0x80 | (mapped & 0x3F));
+        }
+    }
+    folded.truncate(written);
+    return true;
+}
+
 void fold(sqlite3_context* context, int count, sqlite3_value** values) {
     if (count != 1 || sqlite3_value_type(values[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(values[0]));
-    const int bytes = sqlite3_value_bytes16(values[0]);
-    const QString folded = foldForSearch(QString::fromUtf16(text, bytes / 2));
-    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+    const auto* text = sqlite3_value_text(values[0]);
+    const int bytes = sqlite3_value_bytes(values[0]);
+    QByteArray folded;
+    if (!foldQuickly(text, bytes, folded))
+        folded = foldForSearch(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes)).toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace
 
 bool addSearchFunctions(sqlite3* connection) {
-    return sqlite3_create_function_v2(connection, "fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+    return sqlite3_create_function_v2(connection, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                       fold, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

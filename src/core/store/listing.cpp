@@ -22,6 +22,8 @@ Filter periodOf(const QString& dateColumn, const QDate& from, const QDate& to) {
         filter.values << formats::isoDate(to);
     }
     filter.where = conditions.join(QLatin1String(" AND "));
+    if (!conditions.isEmpty())
+        filter.reads << dateColumn;
     return filter;
 }
 

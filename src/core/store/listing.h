@@ -49,14 +49,16 @@ public:
     }
     // A long list reads only the rows on screen: `limit` rows from `offset`, counted from the first row, or
     // from the last when `fromEnd` (then in reverse order), so that the end of a long list is as quick to
-    // reach as its start. Lists that answer true here give page() and position(); the others are read from
-    // the start as the grid scrolls.
+    // reach as its start; `count` is how many rows the filter keeps, for the list to read a few matches
+    // another way than many. Lists that answer true here give page() and position(); the others are read
+    // from the start as the grid scrolls.
     virtual bool readsByPage() const { return false; }
-    virtual QSqlQuery page(const Filter& filter, int offset, int limit, bool fromEnd) const {
+    virtual QSqlQuery page(const Filter& filter, int offset, int limit, bool fromEnd, int count) const {
         Q_UNUSED(filter);
         Q_UNUSED(offset);
         Q_UNUSED(limit);
         Q_UNUSED(fromEnd);
+        Q_UNUSED(count);
         return QSqlQuery();
     }
     // What is typed over the columns (field → text), searched as the grid shows it.

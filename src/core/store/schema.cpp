@@ -160,6 +160,20 @@ const QList<Upgrade>& upgrades() {
          }},
         // The photo moves to the end of a vehicle's row: reading any other column no longer reads it.
         {7, rebuilt(QStringLiteral("vehicule"))},
+        {8,
+         {
+             // A contract's place among those a search keeps, counted from its customers or vehicles.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_cod_cli_cod_cont ON CONTRAT_CLI (cod_cli, "
+                 "cod_cont)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_mate_cod_cont ON CONTRAT_CLI (mate, cod_cont)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_cod_soc_cod_cont ON contrat_soc (cod_soc, "
+                 "cod_cont)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_mate_cod_cont ON contrat_soc (mate, cod_cont)"),
+         }},
     };
     return steps;
 }

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 7;
+PRAGMA user_version = 8;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -121,6 +121,9 @@ CREATE INDEX CONTRAT_CLI_cod_cli_jou_deb ON CONTRAT_CLI (cod_cli, jou_deb);
 CREATE INDEX CONTRAT_CLI_mate ON CONTRAT_CLI (mate);
 -- The contracts of a search counted from their customers: both join columns in one covering index.
 CREATE INDEX CONTRAT_CLI_cod_cli_mate ON CONTRAT_CLI (cod_cli, mate);
+-- Where a contract stands among those a search keeps, counted from its customers or its vehicles.
+CREATE INDEX CONTRAT_CLI_cod_cli_cod_cont ON CONTRAT_CLI (cod_cli, cod_cont);
+CREATE INDEX CONTRAT_CLI_mate_cod_cont ON CONTRAT_CLI (mate, cod_cont);
 CREATE INDEX CONTRAT_CLI_Cod_che ON CONTRAT_CLI (Cod_che);
 -- The greatest sequence of the well-formed numbers, for the next number: one step down this index.
 CREATE INDEX CONTRAT_CLI_sequence ON CONTRAT_CLI (substr(cod_cont, 4))
@@ -151,6 +154,8 @@ CREATE UNIQUE INDEX contrat_soc_cod_cont ON contrat_soc (cod_cont);
 CREATE INDEX contrat_soc_cod_soc_jou_deb ON contrat_soc (cod_soc, jou_deb);
 CREATE INDEX contrat_soc_mate ON contrat_soc (mate);
 CREATE INDEX contrat_soc_cod_soc_mate ON contrat_soc (cod_soc, mate);
+CREATE INDEX contrat_soc_cod_soc_cod_cont ON contrat_soc (cod_soc, cod_cont);
+CREATE INDEX contrat_soc_mate_cod_cont ON contrat_soc (mate, cod_cont);
 CREATE INDEX contrat_soc_Cod_che ON contrat_soc (Cod_che);
 CREATE INDEX contrat_soc_sequence ON contrat_soc (substr(cod_cont, 4))
     WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]';

@@ -44,7 +44,8 @@ const QVariantMap* WindowModel::find(int row) const {
         const int size = qMin(pageRows, count_ - first);
         // From whichever end is nearer: the rows before the page are never read, nor those after it.
         const bool fromEnd = first > count_ - (first + size);
-        QSqlQuery query = listing_.page(filter_, fromEnd ? count_ - (first + size) : first, size, fromEnd);
+        QSqlQuery query =
+            listing_.page(filter_, fromEnd ? count_ - (first + size) : first, size, fromEnd, count_);
         QList<QVariantMap> rows;
         rows.reserve(size);
         while (query.next()) {
