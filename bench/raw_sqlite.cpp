@@ -221,7 +221,8 @@ QString Connection::open(const QString& path, bool writable) {
     // The program's searches call fold(): the raw side gets the same function, so it runs the same
     // statements.
     store::addSearchFunctions(db_);
-    for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA"}) {
+    for (const char* pragma :
+         {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA", "PRAGMA cache_size = -16384"}) {
         if (sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
             const QString problem = errorOf(db_);
             close();

@@ -155,10 +155,16 @@ private slots:
             QCOMPARE(numbersOf(search.page(filter, 0, 100, true, told)), reversed);
             QCOMPARE(numbersOf(search.page(filter, 1, 1, false, told)), numbers.mid(1, 1));
         }
-        for (int i = 0; i < numbers.size(); ++i)
+        for (int i = 0; i < numbers.size(); ++i) {
             QCOMPARE(search.position(numbers[i], filter, numbers.size()), std::optional<int>(i));
-        if (!numbers.contains("23/00005"))
+            const store::Standing standing = search.standing(numbers[i], filter);
+            QCOMPARE(standing.totals.count, numbers.size());
+            QCOMPARE(standing.position, std::optional<int>(i));
+        }
+        if (!numbers.contains("23/00005")) {
             QCOMPARE(search.position("23/00005", filter, numbers.size()), std::optional<int>(-1));
+            QCOMPARE(search.standing("23/00005", filter).position, std::optional<int>(-1));
+        }
     }
 
     // A long list reads only what it shows: with the newest of 100 000 contracts focused, opening, typing a

@@ -207,6 +207,21 @@ int ContractSearch::count(const store::Filter& filter) const {
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+store::Standing ContractSearch::standing(const QVariant& number, const store::Filter& filter) const {
+    const Reads reads = readsOf(filter);
+    if (number.isNull() || !number.isValid() || !(reads.customer || reads.vehicle))
+        return Listing::standing(number, filter);
+    // Read from the customers or vehicles, the matches cost one reading: count them, and those before the
+    // contract, in it.
+    QString sql = QStringLiteral("SELECT count(*), count(CASE WHEN c.cod_cont < ? THEN 1 END), "
+                                 "count(CASE WHEN c.cod_cont = ? THEN 1 END)") +
+                  fromFirst(reads, false) + QStringLiteral(" WHERE ") + filter.where;
+    QSqlQuery query = store::runBound(base_, sql, QVariantList{number, number} + filter.values);
+    if (!query.next())
+        return {};
+    return {{query.value(0).toInt(), {}}, query.value(2).toInt() > 0 ? query.value(1).toInt() : -1};
+}
+
 std::optional<int> ContractSearch::position(const QVariant& number, const store::Filter& filter,
                                             int count) const {
     const auto where = [&](const char* comparison) {

@@ -27,6 +27,7 @@ public:
     // Where the contract stands in the filtered list; -1 when the filter leaves it out.
     std::optional<int> position(const QVariant& number, const store::Filter& filter,
                                 int count) const override;
+    store::Standing standing(const QVariant& number, const store::Filter& filter) const override;
     bool readsByPage() const override { return true; }
     QSqlQuery page(const store::Filter& filter, int offset, int limit, bool fromEnd,
                    int count) const override;

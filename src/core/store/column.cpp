@@ -23,7 +23,7 @@ QDate dateOf(const QVariant& value) {
 QString condition(const Column& column, const QString& typed, Filter& filter) {
     filter.values << foldForSearch(column.typedForSearch(typed));
     filter.reads << column.sql();
-    return QStringLiteral("instr(fold(%1), ?) > 0").arg(column.searchedAs());
+    return dialect::containsFolded(column.searchedAs());
 }
 
 } // namespace

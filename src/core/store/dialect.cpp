@@ -29,6 +29,10 @@ QString zeroPadded(const QString& number, int width) {
         .arg(width);
 }
 
+QString containsFolded(const QString& text) {
+    return QStringLiteral("contains_folded(%1, ?)").arg(text);
+}
+
 QString matches(const QString& text, const QString& pattern) {
     // The pattern is the program's own, never typed: it is written out, as the partial indexes write it.
     QString quoted = pattern;

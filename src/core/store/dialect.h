@@ -21,6 +21,9 @@ QString daysFromTo(const QString& from, const QString& to);
 QString wholeDaysFromTo(const QString& from, const QString& to);
 // A whole number as text of `width` digits, zeros in front (7 → "00007").
 QString zeroPadded(const QString& number, int width);
+// Whether the folded `text` holds the folded part bound to its "?": the condition of every search.
+QString containsFolded(const QString& text);
+
 // Whether `text` matches `pattern`, a pattern of the shell's kind ("[0-9][0-9]/[0-9]…"). The schema's partial
 // indexes are written with the same expression, so that a query using this one can use them.
 QString matches(const QString& text, const QString& pattern);

@@ -1,6 +1,7 @@
 #include "store/folding.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -66,10 +67,9 @@ int foldedLetter(char32_t c) {
 }
 
 // foldForSearch() over UTF-8 for the names of an agency, without leaving the bytes: a search calls it on
-// every row it reads. False when some character needs the full folding.
-bool foldQuickly(const unsigned char* text, int bytes, QByteArray& folded) {
-    folded.resize(bytes); // folding never lengthens these letters
-    char* out = folded.data();
+// every row it reads. Writes at most `bytes` bytes to `out` (folding never lengthens these letters) and
+// returns how many, or -1 when some character needs the full folding.
+int foldQuickly(const unsigned char* text, int bytes, char* out) {
     int written = 0;
     for (int i = 0; i < bytes;) {
         char32_t c = text[i];
@@ -77,13 +77,13 @@ bool foldQuickly(const unsigned char* text, int bytes, QByteArray& folded) {
         if (c >= 0x80) {
             // Two-byte sequences hold every letter kept here; anything longer goes the full way.
             if ((c & 0xE0) != 0xC0 || i + 1 >= bytes || (text[i + 1] & 0xC0) != 0x80)
-                return false;
+                return -1;
             c = ((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
             length = 2;
         }
         const int mapped = foldedLetter(c);
         if (mapped == -1)
-            return false;
+            return -1;
         i += length;
         if (mapped == -2)
             continue;
@@ -94,8 +94,22 @@ bool foldQuickly(const unsigned char* text, int bytes, QByteArray& folded) {
             out[written++] = char(0x80 | (mapped & 0x3F));
         }
     }
-    folded.truncate(written);
-    return true;
+    return written;
+}
+
+// The folded UTF-8 of a value: in `buffer` when it fits and folds quickly, in `spare` otherwise.
+QByteArrayView folded(sqlite3_value* value, char (&buffer)[256], QByteArray& spare) {
+    const auto* text = sqlite3_value_text(value);
+    const int bytes = sqlite3_value_bytes(value);
+    char* out = buffer;
+    if (bytes > int(sizeof buffer)) {
+        spare.resize(bytes);
+        out = spare.data();
+    }
+    if (const int written = foldQuickly(text, bytes, out); written >= 0)
+        return QByteArrayView(out, written);
+    spare = foldForSearch(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes)).toUtf8();
+    return spare;
 }
 
 void fold(sqlite3_context* context, int count, sqlite3_value** values) {
@@ -103,19 +117,36 @@ void fold(sqlite3_context* context, int count, sqlite3_value** values) {
         sqlite3_result_null(context);
         return;
     }
-    const auto* text = sqlite3_value_text(values[0]);
-    const int bytes = sqlite3_value_bytes(values[0]);
-    QByteArray folded;
-    if (!foldQuickly(text, bytes, folded))
-        folded = foldForSearch(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes)).toUtf8();
-    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+    char buffer[256];
+    QByteArray spare;
+    const QByteArrayView text = folded(values[0], buffer, spare);
+    sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// contains_folded(text, part): whether the folded text holds `part`, which is folded already. One call a
+// row, no string made: what a search runs over every customer.
+void containsFolded(sqlite3_context* context, int count, sqlite3_value** values) {
+    if (count != 2 || sqlite3_value_type(values[0]) == SQLITE_NULL ||
+        sqlite3_value_type(values[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    char buffer[256];
+    QByteArray spare;
+    const QByteArrayView text = folded(values[0], buffer, spare);
+    const QByteArrayView part(reinterpret_cast<const char*>(sqlite3_value_text(values[1])),
+                              sqlite3_value_bytes(values[1]));
+    sqlite3_result_int(context, text.indexOf(part) >= 0 ? 1 : 0);
 }
 
 } // namespace
 
 bool addSearchFunctions(sqlite3* connection) {
-    return sqlite3_create_function_v2(connection, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      fold, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    return sqlite3_create_function_v2(connection, "fold", 1, flags, nullptr, fold, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(connection, "contains_folded", 2, flags, nullptr, containsFolded,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void ensureSearchFunctions(const QSqlDatabase& database) {

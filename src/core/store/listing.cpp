@@ -10,6 +10,13 @@ void Listing::rowsInto(QSqlQueryModel& model, const Filter& filter) const {
     model.setQuery(rows(filter));
 }
 
+Standing Listing::standing(const QVariant& key, const Filter& filter) const {
+    Standing standing{totals(filter), -1};
+    if (key.isValid() && !key.isNull())
+        standing.position = position(key, filter, standing.totals.count);
+    return standing;
+}
+
 Filter periodOf(const QString& dateColumn, const QDate& from, const QDate& to) {
     Filter filter;
     QStringList conditions;

@@ -22,6 +22,12 @@ struct Totals {
     QMap<QString, qint64> sums;
 };
 
+// The totals of a filter, and where one row stands among its rows (as Listing::position() tells it).
+struct Standing {
+    Totals totals;
+    std::optional<int> position;
+};
+
 // A list as a list screen shows it: its columns, its rows for a filter (read as the grid scrolls), the
 // totals of its footer, where a row stands among them, and how what is typed and a period filter them. Each
 // list of the program says these once, in core; every screen over it is made from them.
@@ -47,6 +53,9 @@ public:
         Q_UNUSED(count);
         return std::nullopt;
     }
+    // Both at once, for a refresh that keeps its focus on `key` (none: position -1). A list that can count
+    // both in one reading says so here.
+    virtual Standing standing(const QVariant& key, const Filter& filter) const;
     // A long list reads only the rows on screen: `limit` rows from `offset`, counted from the first row, or
     // from the last when `fromEnd` (then in reverse order), so that the end of a long list is as quick to
     // reach as its start; `count` is how many rows the filter keeps, for the list to read a few matches

@@ -86,10 +86,10 @@ QVariant ListPanel::neighbourKey() const {
     return next.isValid() && !next.isNull() ? next : model_->raw(row - 1, listing_.keyField());
 }
 
-int ListPanel::rowOf(const QVariant& key, int count) const {
+int ListPanel::rowOf(const QVariant& key, const std::optional<int>& position) const {
     if (key.isNull() || !key.isValid())
         return -1;
-    if (const std::optional<int> position = listing_.position(key, filter_, count))
+    if (position)
         return *position;
     // A listing that cannot tell: the rows read so far, then the rest as needed.
     const QString field = listing_.keyField();
@@ -105,14 +105,14 @@ int ListPanel::rowOf(const QVariant& key, int count) const {
 }
 
 void ListPanel::refresh(const QVariant& key) {
-    const store::Totals totals = listing_.totals(filter_);
+    const store::Standing standing = listing_.standing(key, filter_);
     if (auto* window = qobject_cast<store::WindowModel*>(model_))
-        window->reset(filter_, totals.count);
+        window->reset(filter_, standing.totals.count);
     else
         listing_.rowsInto(*model_, filter_);
     if (footer_)
-        grid_->setFooter(footer_(totals));
-    const int row = rowOf(key, totals.count);
+        grid_->setFooter(footer_(standing.totals));
+    const int row = rowOf(key, standing.position);
     const QSignalBlocker quiet(grid_);
     grid_->setCurrentRow(row >= 0 ? row : 0);
     emit currentChanged();

@@ -60,7 +60,7 @@ signals:
 
 private:
     void filterTyped(const QMap<QString, QString>& typed);
-    int rowOf(const QVariant& key, int count) const;
+    int rowOf(const QVariant& key, const std::optional<int>& position) const;
 
     const store::Listing& listing_;
     store::ColumnsModel* model_ = nullptr;
