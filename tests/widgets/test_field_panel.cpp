@@ -5,6 +5,7 @@
 #include "support/temp_workspace.h"
 #include "widgets/date_field.h"
 #include "widgets/field_panel.h"
+#include "widgets/picture_file.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -91,6 +92,40 @@ private slots:
         photo.setEnabled(false);
         const QImage shown = photo.picture()->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(20, 60, 200));
+    }
+
+    // A stored photo drawn in its box: a camera's large picture fits it with its proportions, a small one
+    // keeps its size, and bytes that are no picture (or half of one) give nothing, never a crash.
+    void thumbnailFitsItsBox_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("cut"); // bytes kept of the file, 0 for all
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("camera JPEG") << QByteArray("JPG") << QSize(3000, 2000) << 0 << QSize(216, 144);
+        QTest::newRow("portrait JPEG") << QByteArray("JPG") << QSize(1200, 1600) << 0 << QSize(109, 146);
+        QTest::newRow("scanned BMP") << QByteArray("BMP") << QSize(1040, 738) << 0 << QSize(205, 146);
+        QTest::newRow("small PNG") << QByteArray("PNG") << QSize(40, 30) << 0 << QSize(40, 30);
+        QTest::newRow("half a PNG") << QByteArray("PNG") << QSize(400, 300) << 60 << QSize(0, 0);
+        QTest::newRow("no picture") << QByteArray() << QSize() << 0 << QSize(0, 0);
+    }
+    void thumbnailFitsItsBox() {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, picture);
+        QFETCH(int, cut);
+        QFETCH(QSize, shown);
+        QByteArray bytes("not a picture at all");
+        if (!format.isEmpty()) {
+            QImage image(picture, QImage::Format_RGB32);
+            image.fill(QColor(20, 60, 200));
+            bytes.clear();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, format.constData()));
+            if (cut)
+                bytes.truncate(cut);
+        }
+        const QPixmap thumbnail = widgets::thumbnail(bytes, QSize(216, 146));
+        QCOMPARE(thumbnail.size(), shown);
     }
 
     void recordInAndOut() {

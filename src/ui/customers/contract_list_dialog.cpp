@@ -5,6 +5,7 @@
 #include "store/formats.h"
 #include "store/money.h"
 #include "widgets/list_panel.h"
+#include "widgets/picture_file.h"
 #include "widgets/prompter.h"
 #include "widgets/record_grid.h"
 #include "widgets/top_bar.h"
@@ -159,10 +160,9 @@ OpenContractNotice::OpenContractNotice(const OpenContract& contract, QWidget* pa
     photo->setFixedSize(220, 150);
     photo->setAlignment(Qt::AlignCenter);
     photo->setFrameShape(QFrame::StyledPanel);
-    QPixmap picture;
-    if (picture.loadFromData(contract.photo))
-        photo->setPixmap(
-            picture.scaled(photo->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (const QPixmap picture = widgets::thumbnail(contract.photo, photo->size() - QSize(4, 4));
+        !picture.isNull())
+        photo->setPixmap(picture);
     auto* notice = new QLabel(tr("Client d'eja reserver") + QLatin1Char('\n') + tr("la véhicule"));
     notice->setAlignment(Qt::AlignCenter);
     notice->setStyleSheet(QStringLiteral("QLabel { color: #b03a2e; font-size: 16pt; font-weight: bold; }"));

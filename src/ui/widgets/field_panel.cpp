@@ -1,10 +1,13 @@
 #include "widgets/field_panel.h"
 
+#include "widgets/picture_file.h"
+
 #include "store/money.h"
 
 #include "store/formats.h"
 #include "widgets/date_field.h"
 #include "widgets/number_field.h"
+#include "widgets/picture_file.h"
 
 #include <QApplication>
 
@@ -383,10 +386,8 @@ ImageField::ImageField(QWidget* parent) : QWidget(parent) {
 
 void ImageField::setBytes(const QByteArray& bytes) {
     bytes_ = bytes;
-    QPixmap pixmap;
-    if (!bytes.isEmpty() && pixmap.loadFromData(bytes))
-        picture_->setPixmap(
-            pixmap.scaled(picture_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (const QPixmap pixmap = thumbnail(bytes, picture_->size() - QSize(4, 4)); !pixmap.isNull())
+        picture_->setPixmap(pixmap);
     else
         picture_->setText(tr("Pas de photo"));
 }

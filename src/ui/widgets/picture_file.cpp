@@ -3,11 +3,13 @@
 #include "reports/report.h"
 #include "widgets/prompter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 namespace widgets {
 
@@ -48,6 +50,26 @@ QByteArray readPicture(QWidget* parent, const QString& path) {
         return {};
     }
     return bytes;
+}
+
+QPixmap thumbnail(const QByteArray& bytes, const QSize& box) {
+    if (bytes.isEmpty() || box.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && (full.width() > box.width() || full.height() > box.height()))
+        reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    // Readers that cannot decode at a smaller size give the picture whole.
+    if (image.width() > box.width() || image.height() > box.height())
+        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace widgets

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -14,5 +16,9 @@ QString askForPicture(QWidget* parent, const QString& title);
 // The bytes of a picture file, kept as they are; empty when the file cannot be read, is too large to print
 // or is no picture, after telling the user why.
 QByteArray readPicture(QWidget* parent, const QString& path);
+
+// A stored picture drawn to fit `box`, its proportions kept; null when the bytes are no picture. A camera's
+// JPEG is decoded straight at that size, a fraction of the time its full size takes.
+QPixmap thumbnail(const QByteArray& bytes, const QSize& box);
 
 } // namespace widgets
