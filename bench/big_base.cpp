@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -26,12 +27,13 @@ namespace bench {
 namespace {
 
 // Raise it whenever what the generator writes changes, so cached bases are made anew.
-constexpr int generatorVersion = 2;
+constexpr int generatorVersion = 4;
 
 // Draws that are the same on every machine: the engine's sequence is fixed by the standard, the ranges are
 // our own (the standard distributions differ between libraries).
 class Random {
 public:
+    explicit Random(quint64 seed = 20240611) : engine_(seed) {}
     quint64 below(quint64 n) { return engine_() % n; }
     int between(int low, int high) { return low + int(below(quint64(high - low + 1))); }
     bool perMille(int n) { return below(1000) < quint64(n); }
@@ -47,7 +49,7 @@ public:
     }
 
 private:
-    std::mt19937_64 engine_{20240611};
+    std::mt19937_64 engine_;
 };
 
 // One prepared INSERT, its values bound in the order of its columns, then row().
@@ -203,15 +205,34 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// A small picture of a car in its colour, a few kilobytes as the register keeps them.
-QByteArray photo(Random& random, const char* format) {
-    QImage image(160, 120, QImage::Format_RGB32);
-    image.fill(QColor(214, 222, 230));
+// A car in its colour in front of a sky and on a road, drawn at any size; a scanned print sits on the white
+// of the scanner's glass.
+QImage carPicture(Random& random, const QSize& size, bool scanned) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(248, 247, 243));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    const double margin = scanned ? 0.06 : 0;
+    painter.translate(size.width() * margin, size.height() * margin);
+    painter.scale(size.width() * (1 - 2 * margin) / 160.0, size.height() * (1 - 2 * margin) / 120.0);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(150, 150, 150));
-    painter.drawRect(0, 98, 160, 22);
+    QLinearGradient sky(0, 0, 0, 98);
+    sky.setColorAt(
+        0, QColor::fromHsv(random.between(190, 230), random.between(40, 140), random.between(190, 250)));
+    sky.setColorAt(1,
+                   QColor::fromHsv(random.between(20, 60), random.between(10, 60), random.between(180, 240)));
+    painter.fillRect(QRectF(0, 0, 160, 98), sky);
+    for (int i = random.between(2, 6); i > 0; --i) { // buildings behind the car park
+        painter.setBrush(
+            QColor::fromHsv(random.between(0, 60), random.between(0, 60), random.between(110, 220)));
+        const double width = random.between(12, 40);
+        const double height = random.between(20, 60);
+        painter.drawRect(QRectF(random.between(-10, 150), 98 - height, width, height));
+    }
+    QLinearGradient road(0, 98, 0, 120);
+    road.setColorAt(0, QColor(160, 160, 160));
+    road.setColorAt(1, QColor(110, 110, 115));
+    painter.fillRect(QRectF(0, 98, 160, 22), road);
     painter.setBrush(
         QColor::fromHsv(int(random.below(360)), random.between(40, 200), random.between(80, 240)));
     painter.drawRoundedRect(QRectF(14, 52, 132, 34), 8, 8);
@@ -223,16 +244,90 @@ QByteArray photo(Random& random, const char* format) {
     painter.drawEllipse(QPointF(44, 88), 12, 12);
     painter.drawEllipse(QPointF(116, 88), 12, 12);
     painter.end();
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 80);
+    image.save(&buffer, format, quality);
     return bytes;
+}
+
+// Sensor grain: without it JPEG squeezes the smooth drawing to a few kilobytes, however large.
+void addGrain(QImage& image, quint32 seed, int amplitude) {
+    quint32 state = seed | 1;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state ^= state << 13; // xorshift: cheap, and the same everywhere
+            state ^= state >> 17;
+            state ^= state << 5;
+            const auto grain = [&](int value, int shift) {
+                const int offset = int((state >> shift) & 0xFF) * (2 * amplitude + 1) / 256 - amplitude;
+                return std::clamp(value + offset, 0, 255);
+            };
+            line[x] = qRgb(grain(qRed(line[x]), 0), grain(qGreen(line[x]), 8), grain(qBlue(line[x]), 16));
+        }
+    }
+}
+
+// A photo as a camera (JPEG) or a scanner (BMP) gives it, of about `bytes` bytes: the same scene is drawn
+// again at the size the previous attempt's bytes per pixel call for.
+QByteArray photo(Random& random, const char* format, qint64 bytes) {
+    const bool scanned = qstrcmp(format, "BMP") == 0;
+    const quint64 seed = random.below(quint64(1) << 32);
+    const int amplitude = random.between(14, 24);
+    const double aspect = scanned ? 1.41 : 4.0 / 3.0;
+    const auto drawn = [&](int width) {
+        Random scene(seed);
+        QImage image =
+            carPicture(scene, QSize(width, std::max(1, int(std::lround(width / aspect)))), scanned);
+        addGrain(image, quint32(seed), amplitude);
+        return encoded(image, format, 90);
+    };
+    int width = 640;
+    QByteArray picture = drawn(width);
+    for (int attempt = 0; attempt < 6 && std::abs(double(picture.size()) / double(bytes) - 1) > 0.02;
+         ++attempt) {
+        width = std::max(16, int(std::lround(width * std::sqrt(double(bytes) / double(picture.size())))));
+        picture = drawn(width);
+    }
+    return picture;
+}
+
+// The distinct photos the fleet shares: drawing a thousand large pictures would take minutes. Their sizes
+// run evenly on a log scale from 200 KB to 3 MB, one in three from a scanner.
+std::vector<QByteArray> fleetPhotos(Random& random, const char* cameraFormat) {
+    const int count = 12;
+    const double smallest = 205'000;
+    const double largest = 2'930'000;
+    std::vector<QByteArray> photos;
+    for (int i = 0; i < count; ++i) {
+        const double bytes = smallest * std::pow(largest / smallest, double(i) / (count - 1));
+        photos.push_back(photo(random, i % 3 == 1 ? "BMP" : cameraFormat, qint64(bytes)));
+    }
+    return photos;
+}
+
+// The agency's logo: a small picture, as the letterhead keeps it.
+QByteArray logo(Random& random) {
+    return encoded(carPicture(random, QSize(160, 120), false), "PNG", -1);
 }
 
 struct VehicleRow {
     QString mate;
-    int rate = 0; // JOU, a day's rental
+    int rate = 0;          // JOU, a day's rental
+    bool inService = true; // choix: offered for new contracts
+};
+
+// A vehicle's contract that left last so far, the one it may still be out on.
+struct LatestContract {
+    const char* table = nullptr; // none yet
+    QString number;
+    QDate start;
+    QString hour;
 };
 
 struct CompanyContract {
@@ -252,11 +347,35 @@ int rentalDays(Random& random) {
     return random.between(16, 30);
 }
 
+// The books (expenses, charges) cover the last five years whatever the size; the contracts go back as far
+// as their numbering needs.
 const QDate firstDay(2021, 1, 1);
 const QDate lastDay(2025, 12, 31);
 
-// Fills the empty base `db` in one transaction.
-QString fill(sqlite3* db) {
+// A number is yy/nnnnn: a year holds at most 99 999 contracts of a kind. A year is kept well below that, so
+// that the program's next proposal, and the contracts the benchmarks save, still fit.
+constexpr int contractsPerYear = 90'000;
+constexpr int fewestContractYears = 5;
+constexpr int mostContractYears = 100; // one per two-digit year
+// Enough company contracts in every year for its invoices (yy/nnnn) to stay under 10 000.
+constexpr int fewestContracts = 1'000;
+constexpr int mostContracts = contractsPerYear * mostContractYears;
+
+int contractYears(int contracts) {
+    return std::max(fewestContractYears, (contracts + contractsPerYear - 1) / contractsPerYear);
+}
+
+QString checkContracts(int contracts) {
+    if (contracts < fewestContracts || contracts > mostContracts)
+        return QStringLiteral("The big base holds %1 to %2 individual contracts, not %3.")
+            .arg(fewestContracts)
+            .arg(mostContracts)
+            .arg(contracts);
+    return {};
+}
+
+// Fills the empty base `db` with `contractCount` individual contracts, in one transaction.
+QString fill(sqlite3* db, int contractCount) {
     Random random;
     QStringList problems;
     const auto check = [&problems](const Insert& insert) {
@@ -266,6 +385,7 @@ QString fill(sqlite3* db) {
     const char* photoFormat = QImageWriter::supportedImageFormats().contains("jpeg") ? "JPG" : "PNG";
 
     // The fleet.
+    const std::vector<QByteArray> photos = fleetPhotos(random, photoFormat);
     std::vector<VehicleRow> vehicles;
     {
         Insert insert(
@@ -300,8 +420,9 @@ QString fill(sqlite3* db) {
                 .text(model.fuel)
                 .whole(model.seats)
                 .text(model.category)
-                .text(vin)
-                .whole(random.perMille(30) ? 0 : 1)
+                .text(vin);
+            vehicle.inService = !random.perMille(30);
+            insert.whole(vehicle.inService ? 1 : 0)
                 .whole(vehicle.rate)
                 .whole(vehicle.rate * 6)
                 .whole(vehicle.rate * 25)
@@ -318,7 +439,7 @@ QString fill(sqlite3* db) {
                 .real(60000)
                 .real(current)
                 .real(current + random.between(0, 60) * 1000)
-                .blob(photo(random, photoFormat))
+                .blob(photos[random.below(photos.size())])
                 .whole(1)
                 .whole(500)
                 .whole(1000)
@@ -445,22 +566,29 @@ QString fill(sqlite3* db) {
         check(insert);
     }
 
-    // Five years of contracts, numbered in order of departure within each year (yy/nnnnn).
-    const auto contracts = [&](const char* table, const char* customerColumn, int perYear, int customers,
+    // The contracts, numbered in order of departure within each year (yy/nnnnn), over the last years. All
+    // are written returned; those still out are chosen once both kinds are in.
+    const int years = contractYears(contractCount);
+    std::vector<LatestContract> latest(vehicles.size());
+    const auto contracts = [&](const char* table, const char* customerColumn, int count, int customers,
                                QChar prefix, std::vector<CompanyContract>* kept) {
         const QByteArray columns =
             QByteArray("cod_cont, mate, ") + customerColumn +
             ", lie_deb, lie_fin, jou_deb, jou_fin, heu_deb, heu_fin, mon_loc, Tot_loc, "
             "dat_con, Cod_che, obs, kelo_dem, kelo_arr, qtt_gaz, joure, mont_rota";
         Insert insert(db, table, columns.constData());
-        for (int year = firstDay.year(); year <= lastDay.year(); ++year) {
+        for (int y = 0; y < years; ++y) {
+            const int year = lastDay.year() - years + 1 + y;
+            // The latest years take what does not divide evenly: the agency has grown, if only a little.
+            const int perYear = count / years + (years - y <= count % years ? 1 : 0);
             const QDate january(year, 1, 1);
             std::vector<int> days(size_t(perYear), 0);
             for (int& day : days)
                 day = int(random.below(quint64(january.daysInYear())));
             std::sort(days.begin(), days.end());
             for (int k = 0; k < perYear; ++k) {
-                const VehicleRow& vehicle = vehicles[random.below(vehicles.size())];
+                const size_t v = random.below(vehicles.size());
+                const VehicleRow& vehicle = vehicles[v];
                 const QString customer = QStringLiteral("%1\\%2").arg(prefix).arg(
                     random.between(1, customers), 4, 10, QLatin1Char('0'));
                 const QString number = QStringLiteral("%1/%2")
@@ -490,14 +618,15 @@ QString fill(sqlite3* db) {
                 else
                     insert.null();
                 insert.text(random.perMille(50) ? u(random.pick(contractNotes)) : QString()).real(departure);
-                if (random.perMille(20)) // still out
-                    insert.null();
-                else
-                    insert.real(departure + length * random.between(50, 400));
-                insert.whole(random.between(0, 8))
+                insert.real(departure + length * random.between(50, 400))
+                    .whole(random.between(0, 8))
                     .whole(length)
                     .whole(random.perMille(80) ? random.between(5, 50) * 100 : 0);
                 insert.row();
+                // Of two leaving the same day at the same hour, the one written later is taken as the later.
+                LatestContract& last = latest[v];
+                if (!last.table || start > last.start || (start == last.start && hour >= last.hour))
+                    last = {table, number, start, hour};
                 if (kept)
                     kept->push_back(
                         {number, customer, vehicle.mate, start.addDays(length), length, vehicle.rate});
@@ -505,11 +634,40 @@ QString fill(sqlite3* db) {
         }
         check(insert);
     };
-    contracts("CONTRAT_CLI", "cod_cli", 40000, clientCount, QLatin1Char('P'), nullptr);
+    contracts("CONTRAT_CLI", "cod_cli", contractCount, clientCount, QLatin1Char('P'), nullptr);
     std::vector<CompanyContract> companyContracts;
-    contracts("contrat_soc", "cod_soc", 4000, companyCount, QLatin1Char('S'), &companyContracts);
+    contracts("contrat_soc", "cod_soc", contractCount / 10, companyCount, QLatin1Char('S'),
+              &companyContracts);
 
-    // A vehicle still out on a contract is not available.
+    // A vehicle is out on one contract at most, the last it left on: most of the fleet in service is out,
+    // as at a busy agency, a few are in the yard for the next customer. A vehicle out of service is in too.
+    {
+        const QByteArray individual = "UPDATE CONTRAT_CLI SET kelo_arr = NULL WHERE cod_cont = ?";
+        const QByteArray company = "UPDATE contrat_soc SET kelo_arr = NULL WHERE cod_cont = ?";
+        sqlite3_stmt* statements[2] = {nullptr, nullptr};
+        for (int k = 0; k < 2; ++k) {
+            const QByteArray& sql = k == 0 ? individual : company;
+            if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statements[k], nullptr) !=
+                SQLITE_OK)
+                problems << QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        for (size_t v = 0; v < vehicles.size() && problems.isEmpty(); ++v) {
+            const LatestContract& last = latest[v];
+            if (!last.table || !vehicles[v].inService || !random.perMille(950))
+                continue;
+            sqlite3_stmt* statement = statements[qstrcmp(last.table, "CONTRAT_CLI") == 0 ? 0 : 1];
+            const QByteArray number = last.number.toUtf8();
+            sqlite3_bind_text(statement, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(db) != 1)
+                problems << QStringLiteral("%1 %2 could not be left open: %3")
+                                .arg(QLatin1String(last.table), last.number,
+                                     QString::fromUtf8(sqlite3_errmsg(db)));
+            sqlite3_reset(statement);
+        }
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
+    }
+    // The program's own rule: a vehicle still out on a contract is not available.
     if (sqlite3_exec(
             db,
             "UPDATE vehicule SET despo = 0 WHERE mate IN (SELECT mate FROM CONTRAT_CLI WHERE kelo_arr IS "
@@ -632,7 +790,7 @@ QString fill(sqlite3* db) {
             .text("0550 12 34 56")
             .text("0661 98 76 54")
             .text("021 23 45 68")
-            .blob(photo(random, "PNG"))
+            .blob(logo(random))
             .null()
             .text("ALGER");
         insert.row();
@@ -641,11 +799,22 @@ QString fill(sqlite3* db) {
     return problems.join(QLatin1String("; "));
 }
 
-QString stampOf() {
-    return QStringLiteral("generator %1\nschema %2\n")
+// The generator and the schema that made a base, then its size.
+QString stampOf(int contracts) {
+    return QStringLiteral("generator %1\nschema %2\ncontracts %3\n")
         .arg(generatorVersion)
         .arg(QString::fromLatin1(
-            QCryptographicHash::hash(store::schema::sql().toUtf8(), QCryptographicHash::Sha1).toHex()));
+            QCryptographicHash::hash(store::schema::sql().toUtf8(), QCryptographicHash::Sha1).toHex()))
+        .arg(contracts);
+}
+
+// The individual contracts a stamp says its base holds; 0 when it does not say.
+int contractsOf(const QString& stamp) {
+    const QLatin1String key("contracts ");
+    for (const QString& line : stamp.split(QLatin1Char('\n')))
+        if (line.startsWith(key))
+            return line.mid(key.size()).toInt();
+    return 0;
 }
 
 QString stampPath(const QString& path) {
@@ -654,7 +823,9 @@ QString stampPath(const QString& path) {
 
 } // namespace
 
-QString makeBigBase(const QString& path) {
+QString makeBigBase(const QString& path, int contracts) {
+    if (const QString problem = checkContracts(contracts); !problem.isEmpty())
+        return problem;
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
     QFile::remove(part + QStringLiteral("-journal"));
@@ -673,7 +844,7 @@ QString makeBigBase(const QString& path) {
                 problem = QString::fromUtf8(sqlite3_errmsg(db));
         }
         if (problem.isEmpty())
-            problem = fill(db);
+            problem = fill(db, contracts);
         if (problem.isEmpty() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
             problem = QString::fromUtf8(sqlite3_errmsg(db));
     }
@@ -689,20 +860,32 @@ QString makeBigBase(const QString& path) {
     return problem;
 }
 
-QString ensureBigBase(const QString& path, bool force, QTextStream& log) {
-    const QString stamp = stampOf();
-    if (!force && QFileInfo(path).isFile()) {
-        QFile file(stampPath(path));
-        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == stamp)
+QString ensureBigBase(const QString& path, bool force, QTextStream& log, int contracts) {
+    const bool there = QFileInfo(path).isFile();
+    QString found;
+    if (QFile file(stampPath(path)); there && file.open(QIODevice::ReadOnly))
+        found = QString::fromUtf8(file.readAll());
+    const int made = contractsOf(found);
+    if (contracts <= 0)
+        contracts = made > 0 ? made : defaultContracts;
+    if (const QString problem = checkContracts(contracts); !problem.isEmpty())
+        return problem;
+    const QString stamp = stampOf(contracts);
+    if (!force && there) {
+        if (found == stamp)
             return {};
-        log << "The big base " << path
-            << " was made by another generator or from another schema: making it anew." << Qt::endl;
+        if (found == stampOf(made))
+            log << "The big base " << path << " holds " << made << " contracts, not " << contracts
+                << ": making it anew." << Qt::endl;
+        else
+            log << "The big base " << path
+                << " was made by another generator or from another schema: making it anew." << Qt::endl;
     }
-    log << "Making the big base " << path << " ..." << Qt::endl;
+    log << "Making the big base " << path << " (" << contracts << " contracts) ..." << Qt::endl;
     QFile::remove(stampPath(path));
     QElapsedTimer timer;
     timer.start();
-    if (const QString problem = makeBigBase(path); !problem.isEmpty())
+    if (const QString problem = makeBigBase(path, contracts); !problem.isEmpty())
         return problem;
     QFile file(stampPath(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(stamp.toUtf8()) < 0)

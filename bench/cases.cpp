@@ -4,6 +4,7 @@
 #include "raw_sqlite.h"
 #include "vehicle_cases.h"
 
+#include "contracts/contract_search_screen.h"
 #include "customers/clients.h"
 #include "customers/companies.h"
 #include "customers/customer_file_screen.h"
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -59,6 +61,31 @@ QString firstText(sqlite3* db, const QByteArray& sql, const QList<raw::Value>& v
     if (found.isEmpty() || found.first().isEmpty())
         return {};
     return QString::fromUtf8(found.first().first().bytes);
+}
+
+// A client with about as many contracts as most have, whatever the size of the base: the nearest to the
+// median number of contracts per client among those with `open` contracts still open (as the program tells
+// them), the lowest number first (the highest with `last`).
+struct TypicalClient {
+    QString number;
+    qint64 contracts = 0;
+    qint64 median = 0;
+};
+
+TypicalClient typicalClient(sqlite3* db, int open, bool last, QString* problem) {
+    const QByteArray sql =
+        QByteArray(
+            "WITH counts AS MATERIALIZED (SELECT cod_cli, count(*) AS n, "
+            "sum(kelo_arr IS NULL OR kelo_arr = 0) AS open FROM CONTRAT_CLI GROUP BY cod_cli), "
+            "median AS (SELECT n FROM counts ORDER BY n LIMIT 1 OFFSET (SELECT count(*) FROM counts) / 2) "
+            "SELECT cod_cli, n, (SELECT n FROM median) FROM counts WHERE open = ? "
+            "ORDER BY abs(n - (SELECT n FROM median)), cod_cli ") +
+        (last ? "DESC" : "ASC") + " LIMIT 1";
+    const QList<QList<raw::Value>> found = raw::rows(db, sql, {raw::Value::whole(open)}, problem);
+    if (found.isEmpty() || found.first().size() != 3)
+        return {};
+    return {QString::fromUtf8(found.first().at(0).bytes), found.first().at(1).integer,
+            found.first().at(2).integer};
 }
 
 void processEventsFor(int milliseconds) {
@@ -248,18 +275,22 @@ QString Cases::Private::setUpReads() {
         !problem.isEmpty())
         return problem;
 
-    // A client with as many contracts as most: 200 000 contracts over 9 999 clients.
+    // Clients with as many contracts as most: one holding no vehicle, for the contract list and the check's
+    // usual answer (a contract may be made), and one holding a vehicle out.
     QString problem;
-    const QString listed = firstText(raw.handle(),
-                                     "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 "
-                                     "ORDER BY cod_cli LIMIT 1",
-                                     {}, &problem);
-    if (listed.isEmpty())
-        return QStringLiteral("no client with 20 contracts %1").arg(problem);
-    notes << QStringLiteral("contract list and open-contract check of %1 (20 contracts, none open)")
-                 .arg(listed);
+    const TypicalClient free = typicalClient(raw.handle(), 0, false, &problem);
+    const TypicalClient holding = typicalClient(raw.handle(), 1, false, &problem);
+    if (free.number.isEmpty() || holding.number.isEmpty())
+        return QStringLiteral("no client for the contract list and the open-contract check %1").arg(problem);
+    const QString listed = free.number;
+    notes << QStringLiteral(
+                 "contract list and open-contract check of %1 (%2 contracts, none open; the median "
+                 "per client is %3)")
+                 .arg(listed)
+                 .arg(free.contracts)
+                 .arg(free.median);
     if (const QString problem = addRead(
-            QStringLiteral("client's contract list (20) + totals"), "client_contracts",
+            QStringLiteral("client's contract list (%1) + totals").arg(free.contracts), "client_contracts",
             [this, listed] {
                 QSqlQuery query = clients->contractsQuery(listed);
                 readRows(query, -1);
@@ -269,28 +300,17 @@ QString Cases::Private::setUpReads() {
         !problem.isEmpty())
         return problem;
 
-    // The usual answer: no vehicle out, a contract may be made.
-    const QString free =
-        firstText(raw.handle(),
-                  "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 AND "
-                  "sum(kelo_arr IS NULL OR kelo_arr = 0) = 0 ORDER BY cod_cli LIMIT 1",
-                  {}, &problem);
-    const QString holding =
-        firstText(raw.handle(),
-                  "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 AND "
-                  "sum(kelo_arr IS NULL) = 1 ORDER BY cod_cli LIMIT 1",
-                  {}, &problem);
-    if (free.isEmpty() || holding.isEmpty())
-        return QStringLiteral("no client for the open-contract check %1").arg(problem);
-    notes << QStringLiteral("open-contract check: %1 holds no vehicle, %2 holds one").arg(free, holding);
+    notes << QStringLiteral("open-contract check: %1 holds no vehicle, %2 holds one (%3 contracts)")
+                 .arg(free.number, holding.number)
+                 .arg(holding.contracts);
     if (const QString problem = addRead(
             QStringLiteral("open-contract check, none open"), "open_contract_none",
-            [this, free] { benchmark::DoNotOptimize(clients->openContract(free)); }, 10);
+            [this, free = free.number] { benchmark::DoNotOptimize(clients->openContract(free)); }, 10);
         !problem.isEmpty())
         return problem;
     return addRead(
         QStringLiteral("open-contract check, one open"), "open_contract_one",
-        [this, holding] { benchmark::DoNotOptimize(clients->openContract(holding)); }, 10);
+        [this, holding = holding.number] { benchmark::DoNotOptimize(clients->openContract(holding)); }, 10);
 }
 
 void Cases::Private::setUpOpen() {
@@ -425,16 +445,14 @@ QString Cases::Private::setUpWrites() {
             return problem;
     }
 
-    // A client with 20 contracts, one of them open, deleted; put back as it was before each delete.
+    // A client with as many contracts as most, one of them open, deleted; put back as it was before each
+    // delete.
     QString problem;
-    const QString removed =
-        firstText(db,
-                  "SELECT cod_cli FROM CONTRAT_CLI GROUP BY cod_cli HAVING count(*) = 20 AND "
-                  "sum(kelo_arr IS NULL) = 1 ORDER BY cod_cli DESC LIMIT 1",
-                  {}, &problem);
+    const TypicalClient typical = typicalClient(db, 1, true, &problem);
+    const QString removed = typical.number;
     if (removed.isEmpty())
         return QStringLiteral("no client to delete %1").arg(problem);
-    notes << QStringLiteral("client delete: %1 (20 contracts, one open)").arg(removed);
+    notes << QStringLiteral("client delete: %1 (%2 contracts, one open)").arg(removed).arg(typical.contracts);
     {
         const QList<raw::Value> number{raw::Value::text(removed)};
         Write write;
@@ -461,7 +479,8 @@ QString Cases::Private::setUpWrites() {
             return writeClients->remove(removed);
         };
         if (const QString problem =
-                addWrite(QStringLiteral("client delete with its 20 contracts"), "client_remove", write, 10);
+                addWrite(QStringLiteral("client delete with its %1 contracts").arg(typical.contracts),
+                         "client_remove", write, 10);
             !problem.isEmpty())
             return problem;
     }
@@ -527,20 +546,22 @@ void Cases::Private::setUpMemory() {
             }
         },
         true);
-    summary << SummaryRow{QStringLiteral("memory: client file opened, \"ben\" typed (resident)"),
-                          "client_file_memory/process",
-                          {},
-                          0,
-                          0,
-                          QStringLiteral("VmRSS_MB"),
-                          60};
-    summary << SummaryRow{QStringLiteral("memory: client file opened, \"ben\" typed (peak)"),
-                          "client_file_memory/process",
-                          {},
-                          0,
-                          0,
-                          QStringLiteral("VmHWM_MB"),
-                          0};
+    summary << SummaryRow{
+        QStringLiteral("memory: client file and contract search opened, names typed (resident)"),
+        "client_file_memory/process",
+        {},
+        0,
+        0,
+        QStringLiteral("VmRSS_MB"),
+        60};
+    summary << SummaryRow{
+        QStringLiteral("memory: client file and contract search opened, names typed (peak)"),
+        "client_file_memory/process",
+        {},
+        0,
+        0,
+        QStringLiteral("VmHWM_MB"),
+        0};
 }
 
 Cases::Cases() : d(std::make_unique<Private>()) {}
@@ -599,6 +620,19 @@ int memoryProbe(const QString& basePath) {
         box->setText(QLatin1String(typed));
         processEventsFor(50);
     }
+    // The contract search beside it, a name typed in it and the list run to its end.
+    contracts::ContractSearchScreen search(workspace, base, QStringLiteral("FR"),
+                                           contracts::Kind::Individual);
+    search.resize(1280, 800);
+    search.show();
+    processEventsFor(200);
+    QLineEdit* name = search.grid()->filterBox(5);
+    for (const char* typed : {"b", "be", ""}) {
+        name->setText(QLatin1String(typed));
+        processEventsFor(50);
+    }
+    search.grid()->setCurrentRow(search.grid()->view()->model()->rowCount() - 1);
+    processEventsFor(50);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         QTextStream(stderr) << "no /proc/self/status" << Qt::endl;

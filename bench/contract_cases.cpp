@@ -33,6 +33,17 @@ QString firstText(sqlite3* db, const QByteArray& sql, const QList<raw::Value>& v
     return QString::fromUtf8(found.first().first().bytes);
 }
 
+// The first client from the `position`th on who holds no vehicle: the client file opens a contract only for
+// such a one, and the big base has most of its fleet out.
+QString clientHoldingNone(sqlite3* db, int position, QString* problem) {
+    return firstText(
+        db,
+        "SELECT cod_cli FROM client WHERE cod_cli >= (SELECT cod_cli FROM client ORDER BY cod_cli "
+        "LIMIT 1 OFFSET ?) AND NOT EXISTS (SELECT 1 FROM CONTRAT_CLI c WHERE c.cod_cli = "
+        "client.cod_cli AND (c.kelo_arr IS NULL OR c.kelo_arr = 0)) ORDER BY cod_cli LIMIT 1",
+        {raw::Value::whole(position)}, problem);
+}
+
 // The script with every text value `from` replaced by `to`: a recorded save run again under another number.
 raw::Script replaced(raw::Script script, const QString& from, const QString& to) {
     const QByteArray old = from.toUtf8();
@@ -205,11 +216,12 @@ QString ContractCases::Private::setUpSave() {
     sqlite3* db = writeHandle();
     vehicle = firstText(db, "SELECT mate FROM vehicule WHERE despo = 1 AND choix = 1 ORDER BY mate LIMIT 1",
                         {}, &problem);
-    const QString customer =
-        firstText(db, "SELECT cod_cli FROM client ORDER BY cod_cli LIMIT 1 OFFSET 4999", {}, &problem);
+    const QString customer = clientHoldingNone(db, 4999, &problem);
     if (vehicle.isEmpty() || customer.isEmpty())
         return QStringLiteral("no vehicle free or no client for the contract save %1").arg(problem);
-    notes << QStringLiteral("contract save: %1 takes %2 for three days, freed again before each save")
+    notes << QStringLiteral(
+                 "contract save: %1 (holding no vehicle) takes %2 for three days, freed again before each "
+                 "save")
                  .arg(customer, vehicle);
 
     draft.kind = Kind::Individual;
@@ -311,8 +323,7 @@ QString ContractCases::setUp(const Options& options) {
         firstText(d->raw.handle(), "SELECT max(substr(cod_cont, 4)) FROM CONTRAT_CLI WHERE " + wellFormed, {},
                   &problem)
             .toInt();
-    const QString customer = firstText(
-        d->raw.handle(), "SELECT cod_cli FROM client ORDER BY cod_cli LIMIT 1 OFFSET 41", {}, &problem);
+    const QString customer = clientHoldingNone(d->raw.handle(), 41, &problem);
     if (customer.isEmpty())
         return QStringLiteral("no client for the opening dialog %1").arg(problem);
     const auto freeCount = [&problem](sqlite3* db) {
@@ -324,7 +335,9 @@ QString ContractCases::setUp(const Options& options) {
                                : std::pair{found[0][0].integer, found[0][1].integer};
     };
     const auto [asMade, fleet] = freeCount(d->raw.handle());
-    d->notes << QStringLiteral("opening dialog for %1; the big base as made has %2 of its %3 vehicles free")
+    d->notes << QStringLiteral(
+                    "opening dialog for %1 (holding no vehicle); the big base as made has %2 of its %3 "
+                    "vehicles free")
                     .arg(customer)
                     .arg(asMade)
                     .arg(fleet);

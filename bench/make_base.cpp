@@ -1,4 +1,4 @@
-// Makes the big base the benchmarks run on, unless it is already there and up to date.
+// Makes the big base the benchmarks run on, unless it is already there, up to date and of the size asked.
 #include "big_base.h"
 
 #include <QGuiApplication>
@@ -10,14 +10,35 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    const bool force = arguments.removeAll(QStringLiteral("--force")) > 0;
     QTextStream err(stderr);
-    if (arguments.size() != 1) {
-        err << "usage: tavorin_bench_make_base [--force] <base file>\n";
+    const auto usage = [&err] {
+        err << "usage: tavorin_bench_make_base [--force] [--contracts <n>] <base file>\n"
+               "  --contracts <n>  individual contracts (default "
+            << bench::defaultContracts << "); company contracts are a tenth of it\n";
         return 2;
+    };
+    bool force = false;
+    int contracts = bench::defaultContracts;
+    QStringList files;
+    const QStringList arguments = app.arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--force")) {
+            force = true;
+        } else if (arguments[i] == QLatin1String("--contracts") && i + 1 < arguments.size()) {
+            bool ok = false;
+            contracts = arguments[++i].toInt(&ok);
+            if (!ok || contracts <= 0)
+                return usage();
+        } else if (arguments[i].startsWith(QLatin1String("--"))) {
+            return usage();
+        } else {
+            files << arguments[i];
+        }
     }
-    if (const QString problem = bench::ensureBigBase(arguments.first(), force, err); !problem.isEmpty()) {
+    if (files.size() != 1)
+        return usage();
+    if (const QString problem = bench::ensureBigBase(files.first(), force, err, contracts);
+        !problem.isEmpty()) {
         err << problem << Qt::endl;
         return 1;
     }

@@ -31,8 +31,8 @@ namespace bench {
 
 namespace {
 
-// Each file case reads and writes the whole base, some 70 MB: a few single runs give a steady median and keep
-// the set short.
+// Each file case reads and writes the whole base, over a gigabyte: a few single runs give a steady median and
+// keep the set short.
 constexpr int fileRepetitions = 3;
 
 QString systemError(const QString& what) {
@@ -259,8 +259,9 @@ QString SafekeepingCases::Private::setUpAlerts() {
         QString sizeProblem;
         const QList<QList<raw::Value>> vehicles =
             raw::rows(raw.handle(), "SELECT count(*), avg(length(PHOTO)) FROM vehicule", {}, &sizeProblem);
-        notes << QStringLiteral("fleet alerts: out, available, chain, oil, insurance, inspection = %1 on %2 "
-                                "vehicles (photos of %3 KB on average, stored before the alerts' columns)")
+        notes << QStringLiteral(
+                     "fleet alerts: out, available, chain, oil, insurance, inspection = %1 on %2 "
+                     "vehicles (photos of %3 KB on average, in the last column, after those the alerts read)")
                      .arg(shown.join(QLatin1String(", ")))
                      .arg(vehicles.isEmpty() ? -1 : vehicles[0][0].integer)
                      .arg(vehicles.isEmpty() ? 0 : vehicles[0][1].real / 1024, 0, 'f', 1);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
 #include <QSqlQuery>
@@ -146,8 +147,12 @@ struct SearchCases::Private {
     }
 
     QString setUpOpening();
+    // Which contract is focused before the letter is typed: the list's first, the one halfway down what
+    // the letter keeps, or its newest (the far end).
+    enum class Focus { First, Middle, Newest };
     QString setUpKeystroke(const QString& title, const std::string& name, const QString& before,
-                           const QString& letter, bool newestFocused = false);
+                           const QString& letter, Focus focus = Focus::First);
+    QString setUpScrollToEnd();
     QString setUpReturn();
 };
 
@@ -181,32 +186,33 @@ QString SearchCases::Private::setUpOpening() {
         }
     });
     addRaw("contract_search_open/raw", raw.handle(), script);
-    summary << SummaryRow{title, "contract_search_open/screen", "contract_search_open/raw", 150, 2, {}, 0};
+    summary << SummaryRow{title, "contract_search_open/screen", "contract_search_open/raw", 50, 2, {}, 0};
     return {};
 }
 
-// One letter typed into the Nom box after `before`, which is typed again untimed before each keystroke;
-// with `newestFocused`, the newest contract the letter keeps is focused first (the focus far down the list).
+// One letter typed into the Nom box after `before`, which is typed again untimed before each keystroke,
+// with the contract `focus` names focused first.
 QString SearchCases::Private::setUpKeystroke(const QString& title, const std::string& name,
-                                             const QString& before, const QString& letter,
-                                             bool newestFocused) {
+                                             const QString& before, const QString& letter, Focus focus) {
     widgets::RecordGrid* grid = typing->grid();
     QLineEdit* box = grid->filterBox(nameColumn);
-    QString newest;
-    if (newestFocused) {
+    QString focused;
+    if (focus != Focus::First) {
         const contracts::ContractSearch search(base, Kind::Individual);
-        QSqlQuery last = search.page(search.filter({{QStringLiteral("nom"), before + letter}}), 0, 1, true,
-                                     search.count(search.filter({{QStringLiteral("nom"), before + letter}})));
-        if (!last.next())
+        const store::Filter kept = search.filter({{QStringLiteral("nom"), before + letter}});
+        const int count = search.count(kept);
+        QSqlQuery found = focus == Focus::Newest ? search.page(kept, 0, 1, true, count)
+                                                 : search.page(kept, count / 2, 1, false, count);
+        if (!found.next())
             return QStringLiteral("%1: no contract keeps \"%2\"").arg(title, before + letter);
-        newest = last.value(QStringLiteral("cod_cont")).toString();
+        focused = found.value(QStringLiteral("cod_cont")).toString();
     }
     auto* screen = typing.get();
-    const auto prepare = [grid, box, before, screen, newest] {
+    const auto prepare = [grid, box, before, screen, focused] {
         box->setText(before);
         QCoreApplication::processEvents();
-        if (!newest.isEmpty()) {
-            screen->refresh(newest);
+        if (!focused.isEmpty()) {
+            screen->refresh(focused);
             QCoreApplication::processEvents();
         }
         return grid->footer();
@@ -221,10 +227,10 @@ QString SearchCases::Private::setUpKeystroke(const QString& title, const std::st
         return problem;
     notes << QStringLiteral("%1: footer \"%2\", then \"%3\"%4")
                  .arg(title, footerBefore, grid->footer(),
-                      newest.isEmpty() ? QString()
-                                       : QStringLiteral(", %1 focused at row %2 before and after")
-                                             .arg(newest)
-                                             .arg(grid->currentRow()));
+                      focused.isEmpty() ? QString()
+                                        : QStringLiteral(", %1 focused at row %2 before and after")
+                                              .arg(focused)
+                                              .arg(grid->currentRow()));
 
     add(name + "/screen", [this, grid, box, letter, prepare](benchmark::State& state) {
         for (auto _ : state) {
@@ -238,7 +244,56 @@ QString SearchCases::Private::setUpKeystroke(const QString& title, const std::st
         }
     });
     addRaw(name + "/raw", raw.handle(), script);
-    summary << SummaryRow{title, name + "/screen", name + "/raw", 30, 2, {}, 0};
+    summary << SummaryRow{title, name + "/screen", name + "/raw", 16, 2, {}, 0};
+    return {};
+}
+
+// Ctrl+End in the grid of every contract, from the first: the last page read and drawn, never the rows
+// before it.
+QString SearchCases::Private::setUpScrollToEnd() {
+    const QString title =
+        QStringLiteral("contract search: Ctrl+End from the first contract, last rows drawn");
+    widgets::RecordGrid* grid = typing->grid();
+    QTableView* view = grid->view();
+    QLineEdit* box = grid->filterBox(nameColumn);
+    const auto prepare = [grid, box] {
+        box->clear();
+        QCoreApplication::processEvents();
+        grid->setCurrentRow(0);
+        QCoreApplication::processEvents();
+    };
+    const auto scroll = [grid, view] {
+        const int last = view->model()->rowCount() - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QCoreApplication::processEvents(); // the grid repaints
+        return grid->currentRow() == last
+                   ? QString()
+                   : QStringLiteral("the grid stopped at row %1 of %2").arg(grid->currentRow()).arg(last + 1);
+    };
+    prepare();
+    prepare();
+    raw::Script script;
+    if (const QString problem = record(title, programHandle(), scroll, &script); !problem.isEmpty())
+        return problem;
+    notes << QStringLiteral("%1: row %2 of %3 focused, contract %4")
+                 .arg(title)
+                 .arg(grid->currentRow())
+                 .arg(view->model()->rowCount())
+                 .arg(typing->currentNumber());
+    add("contract_search_end/screen", [this, prepare, scroll](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+            if (const QString problem = scroll(); !problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
+    addRaw("contract_search_end/raw", raw.handle(), script);
+    summary << SummaryRow{title, "contract_search_end/screen", "contract_search_end/raw", 50, 2, {}, 0};
     return {};
 }
 
@@ -369,15 +424,28 @@ QString SearchCases::setUp(const Options& options) {
             "contract_search_second_letter", QStringLiteral("b"), QStringLiteral("e"));
         !problem.isEmpty())
         return problem;
+    using Focus = Private::Focus;
     if (const QString problem = d->setUpKeystroke(
             QStringLiteral("contract search: \"b\" typed, the newest \"b\" contract focused"),
-            "contract_search_first_letter_newest", QString(), QStringLiteral("b"), true);
+            "contract_search_first_letter_newest", QString(), QStringLiteral("b"), Focus::Newest);
         !problem.isEmpty())
         return problem;
     if (const QString problem = d->setUpKeystroke(
             QStringLiteral("contract search: \"e\" typed after \"b\", the newest \"be\" contract focused"),
-            "contract_search_second_letter_newest", QStringLiteral("b"), QStringLiteral("e"), true);
+            "contract_search_second_letter_newest", QStringLiteral("b"), QStringLiteral("e"), Focus::Newest);
         !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpKeystroke(
+            QStringLiteral("contract search: \"b\" typed, the middle \"b\" contract focused"),
+            "contract_search_first_letter_middle", QString(), QStringLiteral("b"), Focus::Middle);
+        !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpKeystroke(
+            QStringLiteral("contract search: \"e\" typed after \"b\", the middle \"be\" contract focused"),
+            "contract_search_second_letter_middle", QStringLiteral("b"), QStringLiteral("e"), Focus::Middle);
+        !problem.isEmpty())
+        return problem;
+    if (const QString problem = d->setUpScrollToEnd(); !problem.isEmpty())
         return problem;
     return d->setUpReturn();
 }

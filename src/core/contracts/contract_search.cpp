@@ -184,18 +184,27 @@ QSqlQuery ContractSearch::rows(const store::Filter& filter) const {
 
 QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limit, bool fromEnd,
                                int count) const {
-    // Walking the contracts by number reads about (offset + limit) × contracts / matches of them; reading
-    // the matches from their customers or vehicles and sorting them costs about the matches. Few matches,
-    // a full name typed say, are read the second way.
-    QString from = this->from();
+    // Walking the contracts by number reads about (offset + limit) × contracts / matches of them, each with
+    // its customer; sorting the numbers of the matches, read from their customers or vehicles through an
+    // index, costs about the matches. Few matches (a full name typed) or a page far down the list are read
+    // the second way: the numbers of the page first, then their rows.
     if (const Reads reads = readsOf(filter); reads.customer || reads.vehicle) {
         QSqlQuery last =
             store::runBound(base_, QStringLiteral("SELECT max(rowid) FROM %1").arg(contractTable()), {});
         const qint64 contracts = last.next() ? last.value(0).toLongLong() : 0;
-        if (qint64(count) * count <= 2 * qint64(offset + limit) * contracts)
-            from = fromFirst(reads, true);
+        if (qint64(count) * count <= 2 * qint64(offset + limit) * contracts) {
+            const QString order = fromEnd ? QStringLiteral(" ORDER BY c.cod_cont DESC")
+                                          : QStringLiteral(" ORDER BY c.cod_cont");
+            const QString numbers = QStringLiteral("SELECT c.cod_cont") + fromFirst(reads, false) +
+                                    QStringLiteral(" WHERE ") + filter.where + order +
+                                    QStringLiteral(" LIMIT ? OFFSET ?");
+            return store::runBound(base_,
+                                   fields() + from() + QStringLiteral(" WHERE c.cod_cont IN (") + numbers +
+                                       QLatin1Char(')') + order,
+                                   filter.values + QVariantList{limit, offset});
+        }
     }
-    return store::runBound(base_, ordered(from, filter, fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?"),
+    return store::runBound(base_, ordered(from(), filter, fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?"),
                            filter.values + QVariantList{limit, offset});
 }
 
