@@ -222,7 +222,7 @@ QString Connection::open(const QString& path, bool writable) {
     // statements.
     store::addSearchFunctions(db_);
     for (const char* pragma :
-         {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA", "PRAGMA cache_size = -16384"}) {
+         {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA", "PRAGMA cache_size = -8192"}) {
         if (sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
             const QString problem = errorOf(db_);
             close();

@@ -155,6 +155,17 @@ private slots:
             QCOMPARE(numbersOf(search.page(filter, 0, 100, true, told)), reversed);
             QCOMPARE(numbersOf(search.page(filter, 1, 1, false, told)), numbers.mid(1, 1));
         }
+        // Pages read from a focused contract, before it, across it and after it, in both orders.
+        const int n = int(numbers.size());
+        for (int focused = 0; focused < n; ++focused) {
+            const store::Anchor anchor{numbers[focused], focused};
+            for (int start = 0; start + 2 <= n; ++start) {
+                const QStringList expected = numbers.mid(start, 2);
+                QCOMPARE(numbersOf(search.page(filter, start, 2, false, n, anchor)), expected);
+                QCOMPARE(numbersOf(search.page(filter, n - start - 2, 2, true, n, anchor)),
+                         (QStringList{expected[1], expected[0]}));
+            }
+        }
         for (int i = 0; i < numbers.size(); ++i) {
             QCOMPARE(search.position(numbers[i], filter, numbers.size()), std::optional<int>(i));
             const store::Standing standing = search.standing(numbers[i], filter);

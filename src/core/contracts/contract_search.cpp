@@ -182,19 +182,28 @@ QSqlQuery ContractSearch::rows(const store::Filter& filter) const {
     return store::runBound(base_, ordered(from(), filter, false), filter.values, true);
 }
 
-QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limit, bool fromEnd,
-                               int count) const {
-    // Walking the contracts by number reads about (offset + limit) × contracts / matches of them, each with
-    // its customer; sorting the numbers of the matches, read from their customers or vehicles through an
-    // index, costs about the matches. Few matches (a full name typed) or a page far down the list are read
-    // the second way: the numbers of the page first, then their rows.
+QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limit, bool fromEnd, int count,
+                               const store::Anchor& anchor) const {
+    // Walking the contracts by number reads about (distance + limit) × contracts / matches of them, each
+    // with its customer, the distance counted from the nearer end of the list or from the anchor (the
+    // focused contract, whose place is known). Sorting the numbers of the matches, read from their
+    // customers or vehicles through an index, costs about the matches: few matches (a full name typed) are
+    // read that way, the numbers of the page first, then their rows.
+    const int start = fromEnd ? count - (offset + limit) : offset; // the page's first row, in list order
+    // Rows of the page before the anchor, and from it on; how far the page lies from it.
+    const int before = anchor.isValid() ? qBound(0, anchor.row - start, limit) : 0;
+    const int fromOn = limit - before;
+    const int distance = !anchor.isValid() ? offset
+                         : before == limit ? anchor.row - (start + limit)
+                                           : qMax(0, start - anchor.row);
+    const bool nearAnchor = anchor.isValid() && distance < offset;
+    const QString order =
+        fromEnd ? QStringLiteral(" ORDER BY c.cod_cont DESC") : QStringLiteral(" ORDER BY c.cod_cont");
     if (const Reads reads = readsOf(filter); reads.customer || reads.vehicle) {
         QSqlQuery last =
             store::runBound(base_, QStringLiteral("SELECT max(rowid) FROM %1").arg(contractTable()), {});
         const qint64 contracts = last.next() ? last.value(0).toLongLong() : 0;
-        if (qint64(count) * count <= 2 * qint64(offset + limit) * contracts) {
-            const QString order = fromEnd ? QStringLiteral(" ORDER BY c.cod_cont DESC")
-                                          : QStringLiteral(" ORDER BY c.cod_cont");
+        if (qint64(count) * count <= 2 * qint64(qMin(distance, offset) + limit) * contracts) {
             const QString numbers = QStringLiteral("SELECT c.cod_cont") + fromFirst(reads, false) +
                                     QStringLiteral(" WHERE ") + filter.where + order +
                                     QStringLiteral(" LIMIT ? OFFSET ?");
@@ -203,6 +212,23 @@ QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limi
                                        QLatin1Char(')') + order,
                                    filter.values + QVariantList{limit, offset});
         }
+    }
+    if (nearAnchor) {
+        // Back from the anchor and from it on, each walked by number, then in the order asked.
+        const QString where =
+            filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter.where + QLatin1Char(')');
+        const QString sql =
+            QStringLiteral(
+                "SELECT * FROM (%1%2 WHERE c.cod_cont < ?%3 ORDER BY c.cod_cont DESC LIMIT ? OFFSET ?) "
+                "UNION ALL SELECT * FROM (%1%2 WHERE c.cod_cont >= ?%3 ORDER BY c.cod_cont LIMIT ? "
+                "OFFSET ?) ORDER BY cod_cont%4")
+                .arg(fields(), from(), where, fromEnd ? QStringLiteral(" DESC") : QString());
+        const int skippedBefore = qMax(0, anchor.row - (start + limit));
+        const int skippedAfter = qMax(0, start - anchor.row);
+        return store::runBound(base_, sql,
+                               QVariantList{anchor.key} + filter.values +
+                                   QVariantList{before, skippedBefore} + QVariantList{anchor.key} +
+                                   filter.values + QVariantList{fromOn, skippedAfter});
     }
     return store::runBound(base_, ordered(from(), filter, fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?"),
                            filter.values + QVariantList{limit, offset});

@@ -29,8 +29,8 @@ public:
                                 int count) const override;
     store::Standing standing(const QVariant& number, const store::Filter& filter) const override;
     bool readsByPage() const override { return true; }
-    QSqlQuery page(const store::Filter& filter, int offset, int limit, bool fromEnd,
-                   int count) const override;
+    QSqlQuery page(const store::Filter& filter, int offset, int limit, bool fromEnd, int count,
+                   const store::Anchor& anchor = {}) const override;
 
     // The focused contract in detail: its own fields with its customer's, its vehicle's and its driver's,
     // for the panel beside the grid (detailLines()); empty when it is not stored.

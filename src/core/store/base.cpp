@@ -147,14 +147,14 @@ public:
     // Opens read-write (SQLite falls back to read-only for a file it cannot write), each base one
     // self-contained file. EXTRA also puts the folder on the disk once a commit has deleted its journal, so
     // that a save reported done survives a power cut right after it (FULL could roll it back). A search
-    // reads the same customers and indexes at every keystroke: 16 MB of pages keep them, where SQLite's
+    // reads the same customers and indexes at every keystroke: 8 MB of pages keep them, where SQLite's
     // 2 MB had them read from the system again each time. Nothing is read yet.
     QSqlError open() {
         if (!db_.open())
             return db_.lastError();
         QSqlQuery query(db_);
         for (const char* pragma :
-             {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA", "PRAGMA cache_size = -16384"}) {
+             {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA", "PRAGMA cache_size = -8192"}) {
             if (!query.exec(QLatin1String(pragma)))
                 return query.lastError();
         }

@@ -28,6 +28,13 @@ struct Standing {
     std::optional<int> position;
 };
 
+// A row whose place in the filtered list is known: pages near it can be read from it, by key.
+struct Anchor {
+    QVariant key;
+    int row = -1;
+    bool isValid() const { return row >= 0; }
+};
+
 // A list as a list screen shows it: its columns, its rows for a filter (read as the grid scrolls), the
 // totals of its footer, where a row stands among them, and how what is typed and a period filter them. Each
 // list of the program says these once, in core; every screen over it is made from them.
@@ -59,10 +66,13 @@ public:
     // A long list reads only the rows on screen: `limit` rows from `offset`, counted from the first row, or
     // from the last when `fromEnd` (then in reverse order), so that the end of a long list is as quick to
     // reach as its start; `count` is how many rows the filter keeps, for the list to read a few matches
-    // another way than many. Lists that answer true here give page() and position(); the others are read
-    // from the start as the grid scrolls.
+    // another way than many, and `anchor` a row the list may read from when it is nearer than both ends.
+    // Lists that answer true here give page() and position(); the others are read from the start as the
+    // grid scrolls.
     virtual bool readsByPage() const { return false; }
-    virtual QSqlQuery page(const Filter& filter, int offset, int limit, bool fromEnd, int count) const {
+    virtual QSqlQuery page(const Filter& filter, int offset, int limit, bool fromEnd, int count,
+                           const Anchor& anchor) const {
+        Q_UNUSED(anchor);
         Q_UNUSED(filter);
         Q_UNUSED(offset);
         Q_UNUSED(limit);

@@ -16,10 +16,11 @@ constexpr int keptPages = 24;
 WindowModel::WindowModel(const Listing& listing, QObject* parent)
     : ColumnsModel(listing.columns(), parent), listing_(listing) {}
 
-void WindowModel::reset(const Filter& filter, int count) {
+void WindowModel::reset(const Filter& filter, int count, const Anchor& anchor) {
     beginResetModel();
     filter_ = filter;
     count_ = qMax(0, count);
+    anchor_ = anchor.row < count_ ? anchor : Anchor();
     pages_.clear();
     recent_.clear();
     endResetModel();
@@ -45,7 +46,7 @@ const QVariantMap* WindowModel::find(int row) const {
         // From whichever end is nearer: the rows before the page are never read, nor those after it.
         const bool fromEnd = first > count_ - (first + size);
         QSqlQuery query =
-            listing_.page(filter_, fromEnd ? count_ - (first + size) : first, size, fromEnd, count_);
+            listing_.page(filter_, fromEnd ? count_ - (first + size) : first, size, fromEnd, count_, anchor_);
         QList<QVariantMap> rows;
         rows.reserve(size);
         while (query.next()) {

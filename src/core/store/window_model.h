@@ -16,8 +16,9 @@ class WindowModel : public ColumnsModel {
 public:
     explicit WindowModel(const Listing& listing, QObject* parent = nullptr);
 
-    // The rows of the filter, `count` of them; none is read until shown.
-    void reset(const Filter& filter, int count);
+    // The rows of the filter, `count` of them; none is read until shown. `anchor`, the focused row when
+    // known, lets the pages around it be read from it.
+    void reset(const Filter& filter, int count, const Anchor& anchor = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     bool canFetchMore(const QModelIndex& parent = {}) const override;
@@ -35,6 +36,7 @@ private:
     const Listing& listing_;
     Filter filter_;
     int count_ = 0;
+    Anchor anchor_;
     mutable QHash<int, QList<QVariantMap>> pages_;
     mutable QList<int> recent_; // page numbers, the latest used last
     mutable qint64 rowsRead_ = 0;
