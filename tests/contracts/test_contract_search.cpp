@@ -123,6 +123,7 @@ private slots:
         QTest::newRow("contract and customer")
             << Typed{{"lie_deb", "oran"}, {"prenom", "karim"}} << QStringList{"23/00002", "23/00006"};
         QTest::newRow("nothing matches") << Typed{{"nom", "zz"}} << QStringList{};
+        QTest::newRow("written by hand") << Typed{} << QStringList{"23/00004"};
     }
     void everyWayOfReadingAgrees() {
         QFETCH(Typed, typed);
@@ -138,7 +139,11 @@ private slots:
                     .arg(contracts[i].first, contracts[i].second));
         run("DELETE FROM vehicule WHERE mate = '09-999-31'"); // 23/00004 loses its vehicle
         const contracts::ContractSearch search(*base_, Kind::Individual);
-        const store::Filter filter = search.filter(typed);
+        // Nothing typed: a condition written by hand, which names no column, instead: the contract that
+        // lost its vehicle.
+        const store::Filter filter = typed.isEmpty() && numbers.size() == 1
+                                         ? store::Filter{"v.mode IS NULL", {}, {}}
+                                         : search.filter(typed);
         const auto numbersOf = [](QSqlQuery query) {
             QStringList read;
             while (query.next())

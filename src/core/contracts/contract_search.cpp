@@ -122,14 +122,16 @@ ContractSearch::Reads ContractSearch::readsOf(const store::Filter& filter) const
     Reads reads;
     if (filter.isEmpty())
         return reads;
+    // A condition written by hand may read anything: it gets every table, as the grid joins them.
+    const Reads unknown{false, false, false};
     if (filter.reads.isEmpty())
-        return {true, true};
+        return unknown;
     for (const QString& expression : filter.reads) {
         reads.customer |= expression.startsWith(QLatin1String("k."));
         reads.vehicle |= expression.startsWith(QLatin1String("v."));
         if (!expression.startsWith(QLatin1String("c.")) && !expression.startsWith(QLatin1String("k.")) &&
             !expression.startsWith(QLatin1String("v.")))
-            return {true, true};
+            return unknown;
     }
     return reads;
 }
@@ -138,6 +140,8 @@ QString ContractSearch::fromFirst(Reads reads, bool everyColumn) const {
     // From the customers or the vehicles that the search keeps, the few rows it reads once each, to their
     // contracts through an index: the cost follows the matches, not the contracts. A condition on the
     // customer or the vehicle keeps only contracts that have one, as the joins below do.
+    if (!reads.known)
+        return from();
     const QString table = contractTable();
     const QString vehicle = QStringLiteral("vehicule v ON v.mate = c.mate");
     if (reads.customer) {

@@ -46,6 +46,7 @@ private:
     struct Reads {
         bool customer = false;
         bool vehicle = false;
+        bool known = true; // false: a condition written by hand, which may read any table
     };
     Reads readsOf(const store::Filter& filter) const;
     QString contractTable() const;
