@@ -79,6 +79,8 @@ int foldQuickly(const unsigned char* text, int bytes, char* out) {
             if ((c & 0xE0) != 0xC0 || i + 1 >= bytes || (text[i + 1] & 0xC0) != 0x80)
                 return -1;
             c = ((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
+            if (c < 0x80) // an overlong form: the full way reads it as the invalid byte it is
+                return -1;
             length = 2;
         }
         const int mapped = foldedLetter(c);
