@@ -414,37 +414,33 @@ QString SearchCases::setUp(const Options& options) {
             QLatin1String("nom") ||
         !d->typing->grid()->filterBox(nameColumn))
         return QStringLiteral("the contract search has no search box over nom");
-    if (const QString problem =
-            d->setUpKeystroke(QStringLiteral("contract search: \"b\" typed in Nom, grid + footer updated"),
-                              "contract_search_first_letter", QString(), QStringLiteral("b"));
-        !problem.isEmpty())
-        return problem;
-    if (const QString problem = d->setUpKeystroke(
-            QStringLiteral("contract search: \"e\" typed after \"b\", grid + footer updated"),
-            "contract_search_second_letter", QStringLiteral("b"), QStringLiteral("e"));
-        !problem.isEmpty())
-        return problem;
+    // "b" then "e" typed in Nom, with the first, the newest and the middle contract they keep focused.
     using Focus = Private::Focus;
-    if (const QString problem = d->setUpKeystroke(
-            QStringLiteral("contract search: \"b\" typed, the newest \"b\" contract focused"),
-            "contract_search_first_letter_newest", QString(), QStringLiteral("b"), Focus::Newest);
-        !problem.isEmpty())
-        return problem;
-    if (const QString problem = d->setUpKeystroke(
-            QStringLiteral("contract search: \"e\" typed after \"b\", the newest \"be\" contract focused"),
-            "contract_search_second_letter_newest", QStringLiteral("b"), QStringLiteral("e"), Focus::Newest);
-        !problem.isEmpty())
-        return problem;
-    if (const QString problem = d->setUpKeystroke(
-            QStringLiteral("contract search: \"b\" typed, the middle \"b\" contract focused"),
-            "contract_search_first_letter_middle", QString(), QStringLiteral("b"), Focus::Middle);
-        !problem.isEmpty())
-        return problem;
-    if (const QString problem = d->setUpKeystroke(
-            QStringLiteral("contract search: \"e\" typed after \"b\", the middle \"be\" contract focused"),
-            "contract_search_second_letter_middle", QStringLiteral("b"), QStringLiteral("e"), Focus::Middle);
-        !problem.isEmpty())
-        return problem;
+    const struct {
+        Focus focus;
+        const char* named; // how the title names the focus
+        std::string suffix;
+    } focuses[] = {{Focus::First, nullptr, ""},
+                   {Focus::Newest, "newest", "_newest"},
+                   {Focus::Middle, "middle", "_middle"}};
+    for (const auto& f : focuses) {
+        for (const bool second : {false, true}) {
+            const QString before = second ? QStringLiteral("b") : QString();
+            const QString letter = second ? QStringLiteral("e") : QStringLiteral("b");
+            QString title = second ? QStringLiteral("contract search: \"e\" typed after \"b\"")
+                                   : QStringLiteral("contract search: \"b\" typed");
+            title += f.named ? QStringLiteral(", the %1 \"%2\" contract focused")
+                                   .arg(QLatin1String(f.named), before + letter)
+                     : second ? QStringLiteral(", grid + footer updated")
+                              : QStringLiteral(" in Nom, grid + footer updated");
+            const std::string name =
+                std::string(second ? "contract_search_second_letter" : "contract_search_first_letter") +
+                f.suffix;
+            if (const QString problem = d->setUpKeystroke(title, name, before, letter, f.focus);
+                !problem.isEmpty())
+                return problem;
+        }
+    }
     if (const QString problem = d->setUpScrollToEnd(); !problem.isEmpty())
         return problem;
     return d->setUpReturn();
