@@ -95,7 +95,7 @@ private slots:
     }
 
     // A stored photo drawn in its box: a camera's large picture fits it with its proportions, a small one
-    // keeps its size, and bytes that are no picture (or half of one) give nothing, never a crash.
+    // is enlarged to fill it, and bytes that are no picture (or half of one) give nothing, never a crash.
     void thumbnailFitsItsBox_data() {
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("picture");
@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("camera JPEG") << QByteArray("JPG") << QSize(3000, 2000) << 0 << QSize(216, 144);
         QTest::newRow("portrait JPEG") << QByteArray("JPG") << QSize(1200, 1600) << 0 << QSize(109, 146);
         QTest::newRow("scanned BMP") << QByteArray("BMP") << QSize(1040, 738) << 0 << QSize(205, 146);
-        QTest::newRow("small PNG") << QByteArray("PNG") << QSize(40, 30) << 0 << QSize(40, 30);
+        QTest::newRow("small PNG") << QByteArray("PNG") << QSize(40, 30) << 0 << QSize(194, 146);
         QTest::newRow("half a PNG") << QByteArray("PNG") << QSize(400, 300) << 60 << QSize(0, 0);
         QTest::newRow("no picture") << QByteArray() << QSize() << 0 << QSize(0, 0);
     }

@@ -66,9 +66,10 @@ QPixmap thumbnail(const QByteArray& bytes, const QSize& box) {
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    // Readers that cannot decode at a smaller size give the picture whole.
-    if (image.width() > box.width() || image.height() > box.height())
-        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Readers that cannot decode at a smaller size give the picture whole; a small one is enlarged to fill
+    // the box.
+    if (const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio); image.size() != fitted)
+        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return QPixmap::fromImage(std::move(image));
 }
 

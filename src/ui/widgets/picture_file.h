@@ -17,8 +17,8 @@ QString askForPicture(QWidget* parent, const QString& title);
 // or is no picture, after telling the user why.
 QByteArray readPicture(QWidget* parent, const QString& path);
 
-// A stored picture drawn to fit `box`, its proportions kept; null when the bytes are no picture. A camera's
-// JPEG is decoded straight at that size, a fraction of the time its full size takes.
+// A stored picture drawn to fit `box` (enlarged or reduced), its proportions kept; null when the bytes are no
+// picture. A camera's JPEG is decoded straight at that size, a fraction of the time its full size takes.
 QPixmap thumbnail(const QByteArray& bytes, const QSize& box);
 
 } // namespace widgets
