@@ -444,6 +444,10 @@
         <source>Observation sur vehicule</source>
         <translation>ملاحظات على السيارة</translation>
     </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications ?</source>
+        <translation>هل تريد حفظ التعديلات؟</translation>
+    </message>
 </context>
 <context>
     <name>contracts::Contracts</name>
@@ -618,6 +622,10 @@
     <message>
         <source>Le contrat %1 porte le dernier numéro de la suite : le plus petit numéro libre est proposé à sa place. Vérifiez ce contrat s&apos;il a été numéroté par erreur.</source>
         <translation>العقد %1 يحمل آخر رقم في التسلسل: يُقترح بدلًا من ذلك أصغر رقم متاح. تحقّق من هذا العقد إن كان قد رُقِّم عن طريق الخطأ.</translation>
+    </message>
+    <message>
+        <source>Le montant total de ce contrat est 0,00. Voulez-vous l&apos;enregistrer quand même ?</source>
+        <translation>المبلغ الإجمالي لهذا العقد 0,00. هل تريد حفظه رغم ذلك؟</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2823,10 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Modification</source>
         <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications ?</source>
+        <translation>هل تريد حفظ التعديلات؟</translation>
     </message>
 </context>
 <context>

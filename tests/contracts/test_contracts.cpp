@@ -582,6 +582,47 @@ private slots:
         QVERIFY2(shown.contains("23/00001") && shown.contains("HADJ"), qPrintable(shown));
     }
 
+    // A save names every wrong field at once, in the order of the sheet, and focuses the first; a contract
+    // with no price is stored only once the user says so.
+    void sheetSaveChecks() {
+        ContractDraft draft = newContract();
+        QVERIFY(!Contracts(*base_, Kind::Individual).open(draft));
+        contracts::ContractSheet sheet(folder_->workspace(), *base_, "FR", draft);
+        testing::ScreenProbe probe(&sheet);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+
+        probe.type("heu_fin", "25:99");
+        probe.type("lie_deb", QString(26, QChar('O')));
+        probe.type("heu_deb", "24:10");
+        prompter_->answer(Button::Yes);
+        probe.click("save");
+        QCOMPARE(prompter_->lastText(), QString("« Heure départ » : 24:10 n'est pas une heure (hh:mm).\n"
+                                                "« Lieu de départ » : 25 caractères au plus.\n"
+                                                "« Heure retour » : 25:99 n'est pas une heure (hh:mm)."));
+        QVERIFY(probe.line("heu_deb")->hasFocus());
+
+        probe.type("heu_deb", "08:00");
+        probe.type("heu_fin", "18:00");
+        probe.type("lie_deb", "ORAN");
+        prompter_->answer(Button::Yes);
+        prompter_->answer(Button::No);
+        probe.click("save");
+        QCOMPARE(prompter_->lastText(),
+                 QString("Le montant total de ce contrat est 0,00. Voulez-vous l'enregistrer quand même ?"));
+        QVERIFY(probe.line("mon_loc")->hasFocus());
+        QCOMPARE(value("SELECT count(*) FROM CONTRAT_CLI").toInt(), 0);
+        prompter_->answer(Button::Yes);
+        prompter_->answer(Button::Yes);
+        probe.click("save");
+        QCOMPARE(sheet.state(), contracts::ContractSheet::State::Saved);
+        QCOMPARE(value("SELECT Tot_loc FROM CONTRAT_CLI").toDouble(), 0.0);
+        // Saved, the sheet is read only: greyed, and Tab passes its fields by.
+        QCOMPARE(probe.line("lie_deb")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(probe.line("Tot_loc")->focusPolicy(), Qt::NoFocus);
+        QVERIFY(sheet.close()); // nothing left to lose: no question
+    }
+
     // From the client file to the docked sheet, and back to the dashboard with the alerts refreshed.
     void fromTheClientFileToTheSheet() {
         shell::MainWindow window(folder_->workspace(), *base_);

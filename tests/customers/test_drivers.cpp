@@ -126,8 +126,10 @@ private slots:
         probe_.press("cod_che", Qt::Key_Escape); // Escape in the number box abandons the entry
         QCOMPARE(screen_->mode(), Mode::Browsing);
 
-        probe_.click("modify");
-        probe_.press("cod_che");
+        probe_.click("modify"); // straight to the fields: the number never changes
+        QCOMPARE(screen_->mode(), Mode::Editing);
+        QCOMPARE(QApplication::focusWidget(), probe_.line("nom_che"));
+        QVERIFY(probe_.line("cod_che")->isReadOnly());
         probe_.type("tel_che", "0550 112233");
         prompter_->answer(Button::Ok);
         probe_.click("save");

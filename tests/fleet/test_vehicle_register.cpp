@@ -269,6 +269,7 @@ private slots:
         probe_.button("new")->click();
         enterRegistration("AB-123");
         probe_.type("mode", "Dacia");
+        prompter_->answer(Button::No); // asked whether to save: no
         screen_->close();
         QCOMPARE(count("SELECT count(*) FROM vehicule"), 0);
         QCOMPARE(screen_->mode(), Mode::Browsing);

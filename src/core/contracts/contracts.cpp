@@ -381,26 +381,29 @@ std::optional<ContractDraft> Contracts::load(const QString& number) const {
 }
 
 store::Problem Contracts::checkFields(const ContractDraft& draft) const {
+    store::Problem problems;
     if (!draft.start.isValid() || !draft.end.isValid() || draft.days() <= 0)
-        return {QStringLiteral("jou_fin"), datesWrong()};
+        problems.add({QStringLiteral("jou_fin"), datesWrong()});
     const store::TableDescription& fields = contractTable(kind_);
     for (const auto& [column, value] : {std::pair{QStringLiteral("heu_deb"), draft.timeFrom},
                                         std::pair{QStringLiteral("heu_fin"), draft.timeTo}}) {
         if (!value.isEmpty() && !isTime(value))
-            return {column, tr("« %1 » : %2 n'est pas une heure (hh:mm).")
-                                .arg(fields.label(*fields.field(column)), value)};
+            problems.add({column, tr("« %1 » : %2 n'est pas une heure (hh:mm).")
+                                      .arg(fields.label(*fields.field(column)), value)});
     }
     if (!std::isfinite(draft.pricePerDay) || draft.pricePerDay < 0)
-        return {QStringLiteral("mon_loc"), tr("Le montant de location ne peut pas être négatif.")};
-    return {};
+        problems.add({QStringLiteral("mon_loc"), tr("Le montant de location ne peut pas être négatif.")});
+    return problems;
 }
 
 store::Problem Contracts::save(const ContractDraft& draft) {
-    if (const store::Problem problem = checkFields(draft))
-        return problem;
+    store::Record row = contractRecord(draft);
+    store::Problem problems = checkFields(draft);
+    problems.add(contractTable(kind_).check(row)); // every wrong field at once, not one per try
+    if (problems)
+        return problems;
     if (!draft.stored && !isWellFormedNumber(draft.number))
         return store::Problem::of(tr("Le numéro de contrat s'écrit AA/NNNNN, par exemple 24/00042."));
-    store::Record row = contractRecord(draft);
     store::Table rows(base_, contractTable(kind_));
     store::Transaction write(base_);
     if (!write.isActive())
@@ -595,6 +598,10 @@ QString Contracts::datesWrong() {
 
 QString Contracts::notStored() {
     return tr("Vous devez réserver contrat avant d'imprimer");
+}
+
+QString Contracts::noPriceQuestion() {
+    return tr("Le montant total de ce contrat est 0,00. Voulez-vous l'enregistrer quand même ?");
 }
 
 QString Contracts::saveQuestion(Kind kind) {

@@ -125,10 +125,14 @@ public:
     static QString datesWrong();
     static QString notStored();
     static QString saveQuestion(Kind kind);
+    // Asked before a contract whose total is nothing is stored: possible, but seldom meant.
+    static QString noPriceQuestion();
+
+    // What is wrong with the draft's own fields (dates, hours, price), every one of them.
+    store::Problem checkFields(const ContractDraft& draft) const;
 
 private:
     QVariantMap rowOf(const QString& sql, const QVariantList& values) const;
-    store::Problem checkFields(const ContractDraft& draft) const;
 
     store::Base& base_;
     Kind kind_;

@@ -112,20 +112,17 @@ int VehicleRegistry::position(const QString& mate) const {
 }
 
 store::Problem VehicleRegistry::problemWith(const store::Record& v, const QString& originalMate) const {
-    if (const store::Problem problem =
-            checkRegistration(v.value(QStringLiteral("mate")).toString(), originalMate))
-        return problem;
-    if (const store::Problem problem = vehicleTable().check(v))
-        return problem;
+    store::Problem problems = checkRegistration(v.value(QStringLiteral("mate")).toString(), originalMate);
+    problems.add(vehicleTable().check(v));
     const auto date = [&](const char* column) {
         const QVariant value = v.value(QLatin1String(column));
         return value.typeId() == QMetaType::QDate ? value.toDate() : QDate();
     };
     for (const auto& [from, to] : {std::pair{"DA_db_as", "da_fi_as"}, std::pair{"da_db_sa", "da_fi_sc"}}) {
         if (!isValidPeriod(date(from), date(to)))
-            return {QLatin1String(from), tr("Date de fin est inférieure à la date de début")};
+            problems.add({QLatin1String(from), tr("Date de fin est inférieure à la date de début")});
     }
-    return {};
+    return problems;
 }
 
 store::Problem VehicleRegistry::save(store::Record v, const QString& originalMate) {

@@ -191,20 +191,47 @@ QVariant TableDescription::loaded(const Field& field, const QVariant& stored) co
     return stored;
 }
 
+void Problem::add(const Problem& other) {
+    for (const auto& [column, text] : other.all()) {
+        if (message.isEmpty()) {
+            this->column = column;
+            message = text;
+            continue;
+        }
+        const bool said =
+            !column.isEmpty() &&
+            (column == this->column || std::any_of(more.cbegin(), more.cend(),
+                                                   [&](const auto& known) { return known.first == column; }));
+        if (!said)
+            more.append({column, text});
+    }
+}
+
+QList<std::pair<QString, QString>> Problem::all() const {
+    if (message.isEmpty())
+        return {};
+    QList<std::pair<QString, QString>> every{{column, message}};
+    every += more;
+    return every;
+}
+
+// Every wrong field, in the order of the description (the order of the panel), not of the record's keys.
 Problem TableDescription::check(const Record& record) const {
     for (auto it = record.begin(); it != record.end(); ++it) {
-        const Field* f = field(it.key());
-        if (!f) {
-            if (it.key().compare(key, Qt::CaseInsensitive) == 0)
-                continue;
+        if (!field(it.key()) && it.key().compare(key, Qt::CaseInsensitive) != 0)
             return Problem::of(Tr::tr("« %1 » n'est pas un champ de cette fiche.").arg(it.key()));
-        }
-        Problem problem;
-        stored(*f, it.value(), &problem);
-        if (problem)
-            return problem;
     }
-    return {};
+    Problem problems;
+    for (const Field& f : fields) {
+        for (auto it = record.begin(); it != record.end(); ++it) {
+            if (it.key().compare(f.column, Qt::CaseInsensitive) != 0)
+                continue;
+            Problem problem;
+            stored(f, it.value(), &problem);
+            problems.add(problem);
+        }
+    }
+    return problems;
 }
 
 QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable) {

@@ -57,13 +57,20 @@ struct Field {
 using Record = QVariantMap;
 
 // Why a record cannot be stored: the column to focus (empty when no one field is at fault) and the message.
+// A check that finds several wrong fields says them all at once: the first here, the others in `more`.
 struct Problem {
     QString column;
     QString message;
+    QList<std::pair<QString, QString>> more{}; // (column, message) of the other wrong fields
 
     bool isEmpty() const { return message.isEmpty(); }
     explicit operator bool() const { return !message.isEmpty(); }
     static Problem of(QString message) { return {QString(), std::move(message)}; }
+
+    // Takes `other` (and what it holds) in as well; a field already at fault is said once.
+    void add(const Problem& other);
+    // Every (column, message) it holds, the first one first.
+    QList<std::pair<QString, QString>> all() const;
 };
 
 // A table as screens see it: its key, its fields in panel order (also the order Enter moves in), the

@@ -11,8 +11,10 @@
 #include "widgets/modal.h"
 #include "widgets/number_field.h"
 #include "widgets/prompter.h"
+#include "widgets/read_only.h"
 #include "widgets/top_bar.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -37,7 +39,7 @@ namespace {
 
 QLineEdit* shown(const QString& text, const QString& name = {}) {
     auto* line = new QLineEdit(text);
-    line->setReadOnly(true);
+    widgets::setReadOnly(line, true);
     line->setObjectName(name);
     return line;
 }
@@ -217,10 +219,7 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     driverGroup_->setEnabled(false);
     recomputeTotal();
 
-    connect(quitButton, &QPushButton::clicked, this, [this] {
-        emit quitPressed();
-        close();
-    });
+    connect(quitButton, &QPushButton::clicked, this, &ContractSheet::quit);
     connect(saveButton_, &QPushButton::clicked, this, &ContractSheet::save);
     connect(driverButton_, &QPushButton::clicked, this, &ContractSheet::toggleDriver);
     connect(remarksButton_, &QPushButton::clicked, this, &ContractSheet::toggleRemarks);
@@ -236,6 +235,45 @@ ContractSheet::ContractSheet(const store::Workspace& workspace, store::Base& bas
     connect(days, &QLineEdit::textEdited, this, &ContractSheet::daysTyped);
 
     setState(State::Editing);
+    startRecord_ = panel_->record();
+    startDriver_ = driver_->currentText();
+}
+
+bool ContractSheet::hasChanges() const {
+    return state_ == State::Editing &&
+           (panel_->record() != startRecord_ || driver_->currentText() != startDriver_);
+}
+
+// Typed data is never lost by leaving: the user saves it, drops it, or stays.
+bool ContractSheet::mayLeave() {
+    if (leaving_ || !hasChanges())
+        return true;
+    switch (prompter().question(this, QString(), tr("Voulez-vous enregistrer les modifications ?"),
+                                {Button::Yes, Button::No, Button::Cancel})) {
+    case Button::Yes:
+        return storeContract();
+    case Button::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ContractSheet::quit() {
+    if (!mayLeave())
+        return;
+    leaving_ = true;
+    emit quitPressed();
+    close();
+}
+
+void ContractSheet::closeEvent(QCloseEvent* event) {
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
+    leaving_ = true;
+    QWidget::closeEvent(event);
 }
 
 void ContractSheet::showEvent(QShowEvent* event) {
@@ -330,15 +368,26 @@ bool ContractSheet::save() {
         panel_->focusField(column::lie_deb);
         return false;
     }
+    return storeContract();
+}
+
+bool ContractSheet::storeContract() {
     store::Problem problem;
     panel_->record(&problem);
     const ContractDraft contract = draft();
-    if (!problem)
+    if (problem) { // with whatever else is wrong, in one message
+        problem.add(contracts_.checkFields(contract));
+        problem.add(contractTable(contract.kind).check(contractRecord(contract)));
+    } else if (contract.total() == 0 && contracts_.checkFields(contract).isEmpty() &&
+               prompter().question(this, QString(), Contracts::noPriceQuestion(),
+                                   {Button::Yes, Button::No}) != Button::Yes) {
+        panel_->focusField(column::mon_loc);
+        return false;
+    } else {
         problem = contracts_.save(contract);
+    }
     if (problem) {
-        prompter().warning(this, QString(), problem.message);
-        if (!problem.column.isEmpty())
-            panel_->focusField(problem.column);
+        panel_->tell(problem, this);
         return false;
     }
     draft_ = contract;

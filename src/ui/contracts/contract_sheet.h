@@ -35,6 +35,9 @@ public:
     // The contract as the sheet holds it now.
     ContractDraft draft() const;
 
+    // Something was typed since the sheet opened (or since it was saved).
+    bool hasChanges() const;
+
 public slots:
     bool save();
     void print(bool withDriver);
@@ -48,6 +51,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fillDrivers();
@@ -56,6 +60,9 @@ private:
     void daysTyped();
     void endChanged();
     void setState(State state);
+    bool storeContract();
+    bool mayLeave();
+    void quit();
 
     const store::Workspace& workspace_;
     store::Base& base_;
@@ -64,6 +71,9 @@ private:
     ContractDraft draft_;
     State state_ = State::Editing;
     bool linking_ = false;
+    bool leaving_ = false;      // the user has answered for the typed data already
+    store::Record startRecord_; // what the fields held when the sheet opened
+    QString startDriver_;
 
     widgets::FieldPanel* panel_ = nullptr;
     QLineEdit* number_ = nullptr;

@@ -4,6 +4,7 @@
 #include "widgets/field_panel.h"
 #include "widgets/number_field.h"
 #include "widgets/prompter.h"
+#include "widgets/read_only.h"
 #include "widgets/title_strip.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ OpeningDialog::OpeningDialog(store::Base& base, Kind kind, const QString& custom
     number_->setMaxLength(8);
     registration_ = new QLineEdit;
     registration_->setObjectName(QStringLiteral("registration"));
-    registration_->setReadOnly(true);
+    widgets::setReadOnly(registration_, true);
     vehicle_ = new QComboBox;
     vehicle_->setObjectName(QStringLiteral("vehicle"));
     for (const Contracts::VehicleChoice& vehicle : contracts_.availableVehicles())

@@ -2,6 +2,7 @@
 
 #include "widgets/number_field.h"
 #include "widgets/prompter.h"
+#include "widgets/read_only.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -24,8 +25,7 @@ ReturnDialog::ReturnDialog(store::Base& base, Kind kind, const QString& number, 
 
     auto* shownNumber = new QLineEdit(number);
     shownNumber->setObjectName(QStringLiteral("number"));
-    shownNumber->setReadOnly(true);
-    shownNumber->setFocusPolicy(Qt::NoFocus);
+    widgets::setReadOnly(shownNumber, true);
     const auto whole = [](const QString& name) {
         auto* field = new widgets::NumberField(9);
         field->setObjectName(name);
@@ -33,13 +33,11 @@ ReturnDialog::ReturnDialog(store::Base& base, Kind kind, const QString& number, 
     };
     // The departure is the contract's own, read when it was opened: the distance is counted from it.
     departure_ = whole(QStringLiteral("departure"));
-    departure_->setReadOnly(true);
-    departure_->setFocusPolicy(Qt::NoFocus);
+    widgets::setReadOnly(departure_, true);
     arrival_ = whole(QStringLiteral("arrival"));
     difference_ = new QLineEdit;
     difference_->setObjectName(QStringLiteral("difference"));
-    difference_->setReadOnly(true);
-    difference_->setFocusPolicy(Qt::NoFocus);
+    widgets::setReadOnly(difference_, true);
     fuel_ = whole(QStringLiteral("fuel"));
     late_ = whole(QStringLiteral("late"));
     validateButton_ = new QPushButton(tr("Valider"));

@@ -7,6 +7,7 @@
 #include "widgets/list_panel.h"
 #include "widgets/picture_file.h"
 #include "widgets/prompter.h"
+#include "widgets/read_only.h"
 #include "widgets/record_grid.h"
 #include "widgets/top_bar.h"
 
@@ -141,7 +142,7 @@ OpenContractNotice::OpenContractNotice(const OpenContract& contract, QWidget* pa
     setWindowTitle(tr("Client d'eja reserver la véhicule"));
     const auto shown = [](const QString& text) {
         auto* box = new QLineEdit(text);
-        box->setReadOnly(true);
+        widgets::setReadOnly(box, true);
         return box;
     };
     auto* left = new QFormLayout;

@@ -5,6 +5,7 @@
 #include "store/columns_model.h"
 #include "widgets/field_panel.h"
 #include "widgets/prompter.h"
+#include "widgets/read_only.h"
 #include "widgets/record_grid.h"
 
 #include <QLineEdit>
@@ -40,8 +41,7 @@ CustomerFileScreen::CustomerFileScreen(const store::Workspace& workspace, store:
     auto* panel = new widgets::FieldPanel(file_->description());
     number_ = new QLineEdit;
     number_->setObjectName(file_->keyColumn());
-    number_->setReadOnly(true);
-    number_->setFocusPolicy(Qt::NoFocus);
+    widgets::setReadOnly(number_, true);
     panel->layOutAsForm(clients ? tr("Numéro Client") : tr("N°"), number_);
     // In the company file, Enter in "Fax" goes back to "NIF".
     if (!clients) {

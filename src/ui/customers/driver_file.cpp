@@ -28,16 +28,13 @@ DriverFile::DriverFile(store::Base& base, QWidget* parent) : EntryScreen(base, p
     Look look;
     look.heading = tr("Chauffeurs");
     look.keyTyped = true;
+    look.keyKeptOnModify = true; // a driver's number never changes: "Modifier" opens his name at once
     setUp(look, panel);
 }
 
 DriverFile::~DriverFile() = default;
 
 store::Problem DriverFile::checkKey(QString& typed) {
-    if (entry() == Entry::Modify) {
-        typed = entryKey().toString(); // a driver's number never changes
-        return {};
-    }
     return drivers_.checkNewNumber(typed);
 }
 

@@ -323,12 +323,15 @@ void MainWindow::showDashboard() {
     bottomBar_->show();
 }
 
-void MainWindow::removeDockedScreens() {
+bool MainWindow::removeDockedScreens() {
     while (QWidget* screen = dockArea_->currentWidget()) {
-        dockArea_->removeWidget(screen);
+        // A screen with an entry typed asks first; "Annuler" keeps it, and what was about to replace it
+        // does not come.
         if (!screen->close())
-            screen->deleteLater(); // it is taken out all the same
+            return false;
+        dockArea_->removeWidget(screen);
     }
+    return true;
 }
 
 void MainWindow::screenHasClosed(Screen screen, bool replaced) {
@@ -349,8 +352,8 @@ void MainWindow::open(Screen screen) {
     if (!factory)
         return;
     const NavigationRule& rule = ruleFor(screen);
-    if (rule.removesDocked)
-        removeDockedScreens();
+    if (rule.removesDocked && !removeDockedScreens())
+        return;
     if (rule.reenablesSideMenu)
         sideMenu_->setEnabled(true);
     if (rule.hidesRegions)
@@ -413,8 +416,8 @@ void MainWindow::openSheet(const contracts::ContractDraft& draft) {
     const Screen sheet =
         kind == contracts::Kind::Individual ? Screen::ClientContractSheet : Screen::CompanyContractSheet;
     const NavigationRule& rule = ruleFor(sheet);
-    if (rule.removesDocked) // the calling file leaves the docking area
-        removeDockedScreens();
+    if (rule.removesDocked && !removeDockedScreens()) // the calling file leaves the docking area
+        return;
     if (rule.hidesRegions)
         hideRegionsForScreen();
     auto* window = new contracts::ContractSheet(workspace_, base_, languageCode(), draft);
@@ -442,7 +445,10 @@ void MainWindow::bringForward() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    removeDockedScreens();
+    if (!removeDockedScreens()) {
+        event->ignore();
+        return;
+    }
     // The last screen of every use: archive and compact, or leave; either way the program ends.
     store::ArchiveDialog archiving(workspace_, base_, this);
     if (archiving.exec() == store::ArchiveDialog::Quit)

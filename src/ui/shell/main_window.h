@@ -108,7 +108,8 @@ private:
     void showDashboard();
     // `replaced`: another screen has taken its place in the docking area, and keeps the regions hidden.
     void screenHasClosed(Screen screen, bool replaced = false);
-    void removeDockedScreens();
+    // Closes the docked screens; false when one of them stays (an entry the user keeps).
+    bool removeDockedScreens();
     // Puts `window` in the docking area as `screen`, the regions hidden as its rule says.
     void dock(Screen screen, QWidget* window);
     void openSheet(const contracts::ContractDraft& draft);

@@ -1,6 +1,7 @@
 #include "widgets/date_field.h"
 
 #include "store/formats.h"
+#include "widgets/read_only.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ bool DateField::isAcceptable() const {
 
 void DateField::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
-    edit_->setReadOnly(readOnly);
+    widgets::setReadOnly(edit_, readOnly);
     clearButton_->setEnabled(!readOnly);
     todayButton_->setEnabled(!readOnly);
 }

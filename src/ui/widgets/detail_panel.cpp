@@ -1,4 +1,5 @@
 #include "widgets/detail_panel.h"
+#include "widgets/read_only.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -17,8 +18,8 @@ DetailPanel::DetailPanel(const QList<store::Column>& lines, QWidget* parent)
             continue;
         }
         auto* line = new QLineEdit;
-        line->setReadOnly(true);
-        line->setFocusPolicy(Qt::ClickFocus);
+        widgets::setReadOnly(line, true);
+        line->setFocusPolicy(Qt::ClickFocus); // its text can still be selected and copied
         line->setObjectName(QStringLiteral("detail_") + column.field);
         lines_.insert(column.field, line);
         form->addRow(column.title(), line);

@@ -77,7 +77,7 @@ EntryScreen::EntryScreen(store::Base& base, QWidget* parent) : QWidget(parent), 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (mode_ != Mode::Browsing)
-            cancel();
+            mayLeaveEntry();
         else if (isWindow())
             close();
     });
@@ -266,11 +266,36 @@ void EntryScreen::startModify() {
 
 // An entry starts with its key where the screen has the key typed, else with its first field.
 void EntryScreen::openEntry(Entry entry) {
-    setMode(look_.keyTyped ? Mode::KeyEntry : Mode::Editing, entry);
-    if (look_.keyTyped)
+    const bool keyFirst = look_.keyTyped && !(entry == Entry::Modify && look_.keyKeptOnModify);
+    setMode(keyFirst ? Mode::KeyEntry : Mode::Editing, entry);
+    entryStart_ = panel_->record();
+    if (keyFirst)
         panel_->focusField(description().key);
     else
         panel_->focusFirst();
+}
+
+bool EntryScreen::hasChanges() const {
+    return mode_ != Mode::Browsing && panel_->record() != entryStart_;
+}
+
+bool EntryScreen::mayLeaveEntry() {
+    if (mode_ == Mode::Browsing)
+        return true;
+    if (!hasChanges()) {
+        cancel();
+        return true;
+    }
+    switch (prompter().question(this, QString(), tr("Voulez-vous enregistrer les modifications ?"),
+                                {Prompter::Button::Yes, Prompter::Button::No, Prompter::Button::Cancel})) {
+    case Prompter::Button::Yes:
+        return storeEntry();
+    case Prompter::Button::No:
+        cancel();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void EntryScreen::acceptKey() {
@@ -296,19 +321,30 @@ void EntryScreen::save() {
         saveDeclined();
         return;
     }
+    storeEntry();
+}
+
+bool EntryScreen::storeEntry() {
+    if (mode_ != Mode::Editing) { // a key typed and not accepted yet: nothing can be stored
+        acceptKey();
+        if (mode_ != Mode::Editing)
+            return false;
+    }
     store::Problem problem;
     const store::Record record = panel_->record(&problem);
-    if (!problem)
+    // Every wrong field at once: a date that cannot be read is said with the others the table refuses.
+    if (problem)
+        problem.add(description().check(record));
+    else
         problem = write(record);
     if (problem) {
-        prompter().warning(this, QString(), problem.message);
-        if (!problem.column.isEmpty())
-            panel_->focusField(problem.column);
-        return;
+        panel_->tell(problem, this);
+        return false;
     }
     const QVariant saved = record.value(description().key);
     setMode(Mode::Browsing, Entry::None);
     refresh(saved);
+    return true;
 }
 
 void EntryScreen::cancel() {
@@ -338,9 +374,12 @@ void EntryScreen::deleteCurrent() {
 }
 
 // Every close (Quitter, Escape, the frame, the main window taking the screen away) comes through here. A
-// record being entered is dropped: nothing of it has been stored.
+// record being entered is saved, dropped or kept open as the user says.
 void EntryScreen::closeEvent(QCloseEvent* event) {
-    dropEntry();
+    if (!mayLeaveEntry()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 

@@ -53,6 +53,9 @@ public slots:
     void acceptKey();
     void save();
     void cancel();
+    // Before the entry is left other than by "Enregistrer" or "Annuler": when something was typed, asks
+    // whether to save it. False when the user stays in the entry (or the save failed).
+    bool mayLeaveEntry();
     void deleteCurrent();
     // Shows the rows again, keeping the focus on `key` when it is still shown (the first row otherwise).
     void refresh(const QVariant& key = {});
@@ -64,6 +67,7 @@ protected:
         bool panelAboveGrid = false;  // the panel over the grid rather than beside it
         bool titlesTheEntry = false;  // "Nouveau" / "Modification" over the panel during an entry
         bool keyTyped = false;        // a new or changed record starts with its key (KeyEntry)
+        bool keyKeptOnModify = false; // ... but a changed one keeps its key: "Modifier" opens its fields
         bool focusSavedRecord = true; // after a save, the grid focuses the saved record (else its first row)
         QList<Prompter::Button> questionButtons{Prompter::Button::Ok, Prompter::Button::Cancel};
     };
@@ -115,6 +119,8 @@ protected:
     virtual void saveDeclined() {}
     virtual void deleted() {}
     virtual void modeChanged() {}
+    // Something was typed since the entry opened.
+    virtual bool hasChanges() const;
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -123,6 +129,7 @@ private:
     void openEntry(Entry entry);
     void showRecord(const QVariant& key);
     void dropEntry();
+    bool storeEntry();
 
     store::Base& base_;
     std::unique_ptr<store::Table> table_; // when bound
@@ -132,6 +139,7 @@ private:
     Mode mode_ = Mode::Browsing;
     Entry entry_ = Entry::None;
     QVariant entryKey_;          // the key of the record being changed, as it was
+    store::Record entryStart_;   // what the panel held when the entry opened
     bool refreshPosted_ = false; // a refresh for changes made elsewhere is on its way
 
     RecordGrid* grid_ = nullptr;

@@ -1,13 +1,14 @@
 #include "widgets/field_panel.h"
 
 #include "widgets/picture_file.h"
+#include "widgets/prompter.h"
 
 #include "store/money.h"
 
 #include "store/formats.h"
 #include "widgets/date_field.h"
 #include "widgets/number_field.h"
-#include "widgets/picture_file.h"
+#include "widgets/read_only.h"
 
 #include <QApplication>
 
@@ -108,7 +109,7 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
         } else if (limit > 0) {
             markWhenTooLong(line, limit);
         }
-        line->setReadOnly(field.computed);
+        widgets::setReadOnly(line, field.computed);
         return line;
     }
     case store::FieldKind::Choice: {
@@ -125,19 +126,19 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
     }
     case store::FieldKind::Whole: {
         auto* number = new NumberField(limit > 0 ? limit : 9);
-        number->setReadOnly(field.computed);
+        widgets::setReadOnly(number, field.computed);
         return number;
     }
     case store::FieldKind::Money: {
         auto* money = new MoneyField;
-        money->setReadOnly(field.computed);
+        widgets::setReadOnly(money, field.computed);
         return money;
     }
     case store::FieldKind::Dinars:
     case store::FieldKind::TenThousandths: {
         auto* amount = new AmountField(field.kind == store::FieldKind::Dinars ? store::money::dinars
                                                                               : store::money::tenThousandths);
-        amount->setReadOnly(field.computed);
+        widgets::setReadOnly(amount, field.computed);
         return amount;
     }
     case store::FieldKind::Date:
@@ -315,17 +316,40 @@ store::Record FieldPanel::record(store::Problem* problem) const {
     store::Record result;
     for (const QString& column : std::as_const(columns_)) {
         const QVariant v = value(column);
-        if (problem && problem->isEmpty()) {
+        if (problem) {
             if (auto* date = qobject_cast<DateField*>(editors_.value(column));
                 date && !date->isAcceptable()) {
                 const store::Field* field = description_.field(column);
-                *problem = {column, tr("« %1 » : %2 n'est pas une date valide (jj/mm/aaaa).")
-                                        .arg(description_.label(*field), date->lineEdit()->text())};
+                problem->add({column, tr("« %1 » : %2 n'est pas une date valide (jj/mm/aaaa).")
+                                          .arg(description_.label(*field), date->lineEdit()->text())});
             }
         }
         result.insert(column, v);
     }
     return result;
+}
+
+void FieldPanel::tell(const store::Problem& problem, QWidget* parent) {
+    QList<std::pair<QString, QString>> every = problem.all();
+    if (every.isEmpty())
+        return;
+    // What concerns no one field first, then the fields as they stand on screen, then any other.
+    const auto rank = [this](const QString& column) {
+        if (column.isEmpty())
+            return -1;
+        const qsizetype at = columns_.indexOf(column);
+        return at < 0 ? int(columns_.size()) : int(at);
+    };
+    std::stable_sort(every.begin(), every.end(),
+                     [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+    QStringList lines;
+    for (const auto& said : std::as_const(every))
+        lines << said.second;
+    prompter().warning(parent ? parent : this, QString(), lines.join(QLatin1Char('\n')));
+    for (const auto& said : std::as_const(every)) {
+        if (focusField(said.first))
+            break;
+    }
 }
 
 void FieldPanel::setEditable(bool editable) {
@@ -342,7 +366,7 @@ void FieldPanel::setEditable(const QString& column, bool editable) {
     if (auto* date = qobject_cast<DateField*>(editor))
         date->setReadOnly(!editable);
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->setReadOnly(!editable);
+        widgets::setReadOnly(line, !editable);
     else
         editor->setEnabled(editable);
 }

@@ -47,8 +47,10 @@ public:
 
     void setRecord(const store::Record& record);
     void clear() { setRecord({}); }
-    // The fields as typed. A field whose text cannot be read is told in `problem` (the first one).
+    // The fields as typed. The fields whose text cannot be read are added to `problem`.
     store::Record record(store::Problem* problem = nullptr) const;
+    // Says every wrong field of `problem` in one message, in the order of the panel, and focuses the first.
+    void tell(const store::Problem& problem, QWidget* parent = nullptr);
     void setValue(const QString& column, const QVariant& value);
     QVariant value(const QString& column) const;
 
