@@ -2204,6 +2204,10 @@ L&apos;enregistrer quand même ?</source>
         <source>Nous avons enregistré avec succès</source>
         <translation>تمت العملية بنجاح</translation>
     </message>
+    <message>
+        <source>Quitte le programme sans archiver</source>
+        <translation>يغلق البرنامج دون أرشفة</translation>
+    </message>
 </context>
 <context>
     <name>store::Base</name>

@@ -3,6 +3,7 @@
 #include "customers/agency.h"
 #include "customers/agency_screen.h"
 #include "reports/preview_dialog.h"
+#include "shell/interface_language.h"
 #include "shell/main_window.h"
 #include "support/helpers.h"
 #include "support/screen_probe.h"
@@ -91,10 +92,24 @@ private slots:
         delete prompter_;
     }
 
-    // Enter walks the eighteen fields; in the last one it saves, creating the row on an empty table.
+    // Enter walks the eighteen fields; in the last one it saves, creating the row on an empty table, and
+    // says so as the button does, in both languages.
+    void firstSaveByEnterCreatesTheRow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("FR") << "FR"
+                            << "Changements ont été enregistrés";
+        QTest::newRow("AR") << "AR"
+                            << "تم حفظ التغييرات";
+    }
+
     void firstSaveByEnterCreatesTheRow() {
+        QFETCH(QString, language);
+        QFETCH(QString, saved);
         QCOMPARE(value("SELECT count(*) FROM Agence").toInt(), 0);
-        openScreen();
+        folder_->installTranslations();
+        shell::applyInterfaceLanguage(folder_->workspace(), language);
+        openScreen(language);
         QVERIFY(probe_.line("nom_com")->hasFocus());
         const QStringList order = {"nom_com", "NOM_com1", "NOM",    "PREN",    "ADR",     "NIF",
                                    "RC",      "NIS",      "WILAYA", "cod_act", "Lib_act", "N_artr",
@@ -107,7 +122,8 @@ private slots:
                 QTest::keyClicks(probe_.line(column), "041234567");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        QCOMPARE(prompter_->lastText(), QString("Changements ont été enregistrés"));
+        QCOMPARE(prompter_->lastText(), saved);
+        shell::applyInterfaceLanguage(folder_->workspace(), "FR");
         QCOMPARE(value("SELECT count(*) FROM Agence").toInt(), 1);
         QCOMPARE(value("SELECT nom_com FROM Agence").toString(), QString("SAHEL AUTO"));
         QCOMPARE(value("SELECT TEL FROM Agence").toString(), QString("041-23-45-67"));

@@ -119,6 +119,12 @@ private slots:
                                  "<p>26/00001 01/12/2026</p><p>26/00002 31/12/2026</p>"
                                  "<p>SANS CHAUFFEUR</p>"));
 
+        // Object names are typed by hand in templates: they are matched whatever their case.
+        QCOMPARE(Engine::fill("{{^hide.Rich1}}A{{/hide.Rich1}}{{^hide.RICH1}}B{{/hide.RICH1}}"
+                              "{{#hide.rich1}}C{{/hide.rich1}}",
+                              report, nullptr, &problem),
+                 QString("C"));
+
         // A broken template is reported, not rendered.
         Engine::fill("{{#Cont}} never closed", report, nullptr, &problem);
         QVERIFY(!problem.isEmpty());

@@ -688,9 +688,19 @@ QString Engine::fill(const QString& templateText, const Report& report, QMap<QSt
                 context.set(utf8(it.key()), list);
             }
         }
+        // Template authors type the names of hidden objects by hand: "Rich1" hides {{^hide.rich1}} too.
         mustache::data hide(mustache::data::type::object);
-        for (const QString& name : report.hidden)
+        static const QRegularExpression hideTag(QStringLiteral("\\{\\{[#^/]?\\s*hide\\.([^\\s}]+)"));
+        QStringList spellings;
+        for (auto tag = hideTag.globalMatch(templateText); tag.hasNext();)
+            spellings << tag.next().captured(1);
+        for (const QString& name : report.hidden) {
             hide.set(utf8(name), mustache::data(mustache::data::type::bool_true));
+            for (const QString& spelling : std::as_const(spellings)) {
+                if (spelling.compare(name, Qt::CaseInsensitive) == 0)
+                    hide.set(utf8(spelling), mustache::data(mustache::data::type::bool_true));
+            }
+        }
         context.set("hide", hide);
 
         const std::string source = utf8(templateText);

@@ -43,6 +43,7 @@ ArchiveDialog::ArchiveDialog(const Workspace& workspace, Base& base, QWidget* pa
     archiveButton->setDefault(true);
     auto* backButton = new QPushButton(tr("Retour"));
     backButton->setObjectName(QStringLiteral("back"));
+    backButton->setToolTip(tr("Quitte le programme sans archiver"));
     auto* quitButton = new QPushButton(tr("Quitter"));
     quitButton->setObjectName(QStringLiteral("quit"));
 
@@ -103,11 +104,13 @@ void ArchiveDialog::archive() {
         progress_->setValue(done);
         progress_->repaint();
     });
+    // Compacted before anything is said: once the user has read the outcome, the program ends at once.
+    const QString compaction = Safekeeping::compact(path);
     if (problem.isEmpty())
         prompter().information(this, QString(), tr("Nous avons enregistré avec succès"));
     else
         prompter().error(this, QString(), problem);
-    if (const QString compaction = Safekeeping::compact(path); !compaction.isEmpty())
+    if (!compaction.isEmpty())
         prompter().error(this, QString(), compaction);
     accept();
 }
