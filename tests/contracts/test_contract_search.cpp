@@ -329,6 +329,24 @@ private slots:
         QCOMPARE(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(), QColor(196, 255, 255));
     }
 
+    // The panel shows the total as billed, not the price × days of today's price; "Montant Location" has
+    // its second row, the total.
+    void detailShowsTheBilledTotal() {
+        rent("23/00001");
+        run("UPDATE CONTRAT_CLI SET mon_loc = 3000"); // the price changed after the contract was billed
+        const contracts::ContractSearch search(*base_, Kind::Individual);
+        const store::Record detail = search.detail("23/00001");
+        QCOMPARE(detail.value("Tot_loc").toDouble(), 7500.0);
+        QCOMPARE(detail.value("mon_loc").toDouble(), 3000.0);
+        QStringList rows;
+        for (const store::Column& line : search.detailLines()) {
+            if (line.field == "mon_loc" || line.field == "Tot_loc")
+                rows << line.field + " " + line.title();
+        }
+        QCOMPARE(rows, QStringList({"mon_loc Montant Location", "Tot_loc Montant Location",
+                                    "Tot_loc Montant total"}));
+    }
+
     // What is typed is searched for as it stands: quotes, % and _ included.
     void searchRowTakesTextLiterally_data() {
         QTest::addColumn<int>("column");

@@ -52,6 +52,7 @@ const QList<store::Column> individualDetails = inContext({
     {u"mate"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "N° véhicule")},
     {u"mode"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Libellé vehicule")},
     {u"mon_loc"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Montant Location"), Shown::Money},
+    {u"Tot_loc"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Montant Location"), Shown::Money},
     {u"jou_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Jour départ"), Shown::Date},
     {u"heu_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Heure départ")},
     {u"lie_deb"_s, QT_TRANSLATE_NOOP("contracts::ContractSearch", "Lieu départ")},
@@ -296,19 +297,25 @@ std::optional<int> ContractSearch::position(const QVariant& number, const store:
 
 store::Record ContractSearch::detail(const QString& number) const {
     const Contracts contracts(base_, kind_);
-    const std::optional<ContractDraft> contract = number.isEmpty() ? std::nullopt : contracts.load(number);
-    if (!contract)
+    // As stored: a total is the one billed, never price × days worked out again.
+    const std::optional<store::Record> stored =
+        number.isEmpty() ? std::nullopt : store::Table(base_, contracts::contractTable(kind_)).load(number);
+    if (!stored)
         return {};
+    ContractDraft contract;
+    contract.kind = kind_;
+    applyContractRecord(contract, *stored);
     // The contract's own values last: a customer's or vehicle's field of the same name is the same value.
-    store::Record detail = contracts.customerOf(contract->customer);
+    store::Record detail = contracts.customerOf(contract.customer);
     const QVariantMap vehicle =
-        contracts.vehicleOf(contract->vehicle, {QStringLiteral("mate"), QStringLiteral("mode")});
+        contracts.vehicleOf(contract.vehicle, {QStringLiteral("mate"), QStringLiteral("mode")});
     detail.insert(vehicle);
-    if (!contract->driver.isEmpty()) {
-        if (const std::optional<store::Record> driver = customers::Drivers(base_).load(contract->driver))
+    if (!contract.driver.isEmpty()) {
+        if (const std::optional<store::Record> driver = customers::Drivers(base_).load(contract.driver))
             detail.insert(*driver);
     }
-    detail.insert(contractRecord(*contract));
+    detail.insert(contractRecord(contract));
+    detail.insert(*stored);
     return detail;
 }
 

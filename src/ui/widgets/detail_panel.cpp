@@ -15,34 +15,46 @@ DetailPanel::DetailPanel(const QList<store::Column>& lines, QWidget* parent)
             auto* title = new QLabel(column.title());
             title->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #1f4e79; }"));
             form->addRow(title);
+            shown_ << nullptr;
             continue;
         }
         auto* line = new QLineEdit;
         widgets::setReadOnly(line, true);
         line->setFocusPolicy(Qt::ClickFocus); // its text can still be selected and copied
         line->setObjectName(QStringLiteral("detail_") + column.field);
-        lines_.insert(column.field, line);
+        shown_ << line;
         form->addRow(column.title(), line);
     }
 }
 
 void DetailPanel::setEmptyText(const QString& field, const QString& text) {
     empty_.insert(field, text);
-    if (QLineEdit* line = lines_.value(field); line && line->text().isEmpty())
-        line->setText(text);
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+        if (QLineEdit* line = shown_.at(i); line && columns_.at(i).field == field && line->text().isEmpty())
+            line->setText(text);
+    }
 }
 
 void DetailPanel::showRecord(const QVariantMap& record) {
-    for (const store::Column& column : columns_) {
-        if (QLineEdit* line = lines_.value(column.field))
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+        const store::Column& column = columns_.at(i);
+        if (QLineEdit* line = shown_.at(i))
             line->setText(record.isEmpty() ? empty_.value(column.field)
                                            : column.onScreen(record.value(column.field)));
     }
 }
 
+QLineEdit* DetailPanel::line(const QString& field) const {
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+        if (columns_.at(i).field == field && shown_.at(i))
+            return shown_.at(i);
+    }
+    return nullptr;
+}
+
 QString DetailPanel::text(const QString& field) const {
-    const QLineEdit* line = lines_.value(field);
-    return line ? line->text() : QString();
+    const QLineEdit* shown = line(field);
+    return shown ? shown->text() : QString();
 }
 
 } // namespace widgets

@@ -23,12 +23,13 @@ public:
     void setEmptyText(const QString& field, const QString& text);
     // Shows the record's values (field → stored value); an empty record empties the lines.
     void showRecord(const QVariantMap& record);
+    // The first line of the field (a field may be shown twice).
     QString text(const QString& field) const;
-    QLineEdit* line(const QString& field) const { return lines_.value(field); }
+    QLineEdit* line(const QString& field) const;
 
 private:
     QList<store::Column> columns_;
-    QHash<QString, QLineEdit*> lines_;
+    QList<QLineEdit*> shown_; // one per column; none for a heading
     QHash<QString, QString> empty_;
 };
 
