@@ -1,6 +1,7 @@
 // The contract searches and the return: returns as a table of cases, deleting open and returned contracts,
-// open rows painted, hostile text in the search row, "Modifier" keeping the return, the template editor,
-// and a rental followed from the client file to the vehicle's return through the real screens.
+// open rows painted, hostile text in the search row, "Modifier" keeping the return, the template editor and
+// its list of fields, and a rental followed from the client file to the vehicle's return through the real
+// screens.
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/contracts.h"
@@ -21,7 +22,9 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -444,6 +447,94 @@ private slots:
         probe.click("builtIn");
         QVERIFY(!text->toPlainText().contains("ESSAI DU MODELE"));
         prompter_->answer(Button::Yes); // leave without saving the built-in layout
+        editor.close();
+    }
+
+    // The contract's fields, listed by their meaning, go into the text as their exact tag: a value at the
+    // cursor, a band around the selection, by the keyboard, the mouse or the button; the preview prints them.
+    // The window is named after the template, not its path.
+    void templateEditorInsertsTheDocumentsFields_data() {
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<int>("moreOften");
+        QTest::newRow("a value, by Enter") << "Nom de l'entreprise"
+                                           << ""
+                                           << "enter"
+                                           << "{{Contrat.nom_soc}}"
+                                           << "SONATRACH" << 1;
+        QTest::newRow("a picture, by a double-click")
+            << "Photo du véhicule"
+            << ""
+            << "double-click"
+            << "{{#Contrat.PHOTO}}<img src=\"{{Contrat.PHOTO}}\" height=\"80\">{{/Contrat.PHOTO}}"
+            << "ESSAI" << 0;
+        // No driver on this contract: the band repeats its part zero times.
+        QTest::newRow("a band, by the button") << "Chauffeur"
+                                               << "ESSAI"
+                                               << "button"
+                                               << "{{#Cheff}}ESSAI{{/Cheff}}"
+                                               << "ESSAI" << -1;
+    }
+
+    void templateEditorInsertsTheDocumentsFields() {
+        QFETCH(QString, meaning);
+        QFETCH(QString, selected);
+        QFETCH(QString, how);
+        QFETCH(QString, inserted);
+        QFETCH(QString, printed);
+        QFETCH(int, moreOften);
+        folder_->installTemplates();
+        run("INSERT INTO contrat_soc (cod_cont, mate, cod_soc, jou_deb, jou_fin, kelo_dem) VALUES "
+            "('23/00001', '05-222-16', 'S\\0001', '2023-05-10', '2023-05-13', 3000)");
+        const reports::Report sample = *Contracts(*base_, Kind::Company).printed("23/00001", true, nullptr);
+        reports::TemplateEditor editor(folder_->workspace(), "FR", sample);
+        QVERIFY(editor.windowTitle().contains("Contrat_soc"));
+        QVERIFY(!editor.windowTitle().contains(folder_->root()));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+        QPlainTextEdit* text = editor.text();
+        const QString before = QString(text->toPlainText()).replace("</body>", "<p>ESSAI</p></body>");
+        text->setPlainText(before);
+        editor.updatePreview();
+        QCOMPARE(editor.problem(), QString());
+        const int printedBefore = int(editor.document()->text().toPlainText().count(printed));
+        const int at = int(before.indexOf("ESSAI"));
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(at);
+        cursor.setPosition(at + int(selected.size()), QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+
+        QTreeWidget* fields = editor.fields();
+        const QList<QTreeWidgetItem*> found =
+            fields->findItems(meaning, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY2(!found.isEmpty(), qPrintable(meaning));
+        QTreeWidgetItem* item = found.first();
+        fields->setCurrentItem(item);
+        fields->scrollToItem(item);
+        if (how == "enter") {
+            fields->setFocus();
+            QTest::keyClick(fields, Qt::Key_Return);
+        } else if (how == "double-click") {
+            // The press that comes before the double-click, as a mouse gives it.
+            const QPoint point = fields->visualItemRect(item).center();
+            QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, point);
+            QTest::mouseDClick(fields->viewport(), Qt::LeftButton, {}, point);
+        } else {
+            testing::ScreenProbe probe;
+            probe.setScreen(&editor);
+            probe.click("insertField");
+        }
+        QCOMPARE(text->toPlainText(), before.left(at) + inserted + before.mid(at + selected.size()));
+        QVERIFY(text->hasFocus());
+
+        editor.updatePreview();
+        QCOMPARE(editor.problem(), QString());
+        QCOMPARE(int(editor.document()->text().toPlainText().count(printed)), printedBefore + moreOften);
+        prompter_->answer(Button::Yes); // leave without saving
         editor.close();
     }
 

@@ -10,6 +10,7 @@
 #include "fleet/alert_list.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
+#include "reports/template_editor.h"
 #include "shell/blank_forms.h"
 #include "shell/interface_language.h"
 #include "shell/main_window.h"
@@ -170,6 +171,15 @@ int main(int argc, char** argv) {
             contracts::ContractSearchScreen screen(folder.workspace(), base, code, kind);
             const QString name = kind == contracts::Kind::Individual ? "search_client_" : "search_company_";
             shoot(&screen, out + "/" + name + suffix + ".png");
+        }
+        {
+            const std::optional<reports::Report> sample =
+                contracts::Contracts(base, contracts::Kind::Individual)
+                    .printed(QStringLiteral("26/00001"), true, nullptr);
+            if (sample) {
+                reports::TemplateEditor editor(folder.workspace(), code, *sample);
+                shoot(&editor, out + "/template_editor_" + suffix + ".png", true);
+            }
         }
         {
             contracts::ReturnDialog dialog(base, contracts::Kind::Individual, QStringLiteral("26/00001"));
