@@ -1903,10 +1903,6 @@ faire le vidange</source>
 <context>
     <name>reports::TemplateEditor</name>
     <message>
-        <source>Modèle %1</source>
-        <translation>النموذج %1</translation>
-    </message>
-    <message>
         <source>Enregistrer</source>
         <translation>حفظ</translation>
     </message>
@@ -1939,6 +1935,469 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Ce modèle ne peut pas être modifié ici : %1</source>
         <translation>لا يمكن تعديل هذا النموذج هنا: %1</translation>
+    </message>
+    <message>
+        <source>Modèle « %1 » (%2)</source>
+        <translation>النموذج « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>arabe</source>
+        <translation>العربية</translation>
+    </message>
+    <message>
+        <source>français</source>
+        <translation>الفرنسية</translation>
+    </message>
+    <message>
+        <source>Champs du document</source>
+        <translation>حقول الوثيقة</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur un champ pour l&apos;insérer dans le texte, à la place du curseur.</source>
+        <translation>انقر نقرًا مزدوجًا على حقل لإدراجه في النص في موضع المؤشر.</translation>
+    </message>
+    <message>
+        <source>Rechercher un champ</source>
+        <translation>البحث عن حقل</translation>
+    </message>
+    <message>
+        <source>Aucune donnée dans cet exemple</source>
+        <translation>لا توجد أي بيانات في هذا المثال</translation>
+    </message>
+    <message>
+        <source>Insérer</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Remet dans le texte la mise en page livrée avec le programme</source>
+        <translation>يعيد إلى النص التخطيط المرفق بالبرنامج</translation>
+    </message>
+    <message>
+        <source>%1 : répété pour chaque ligne. Ses champs s&apos;écrivent entre %2 et %3.</source>
+        <translation>%1: يتكرر لكل سطر. تُكتب حقوله بين %2 و%3.</translation>
+    </message>
+    <message>
+        <source>Aucune ligne dans cet exemple</source>
+        <translation>لا يوجد أي سطر في هذا المثال</translation>
+    </message>
+</context>
+<context>
+    <name>reports::TemplateFields</name>
+    <message>
+        <source>Contrat</source>
+        <translation>العقد</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>الزبون</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>المركبة</translation>
+    </message>
+    <message>
+        <source>Contrats du client</source>
+        <translation>عقود الزبون</translation>
+    </message>
+    <message>
+        <source>Totaux de la liste</source>
+        <translation>مجاميع القائمة</translation>
+    </message>
+    <message>
+        <source>Chauffeur</source>
+        <translation>السائق</translation>
+    </message>
+    <message>
+        <source>Agence</source>
+        <translation>الوكالة</translation>
+    </message>
+    <message>
+        <source>Numéro du contrat</source>
+        <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>Date du contrat</source>
+        <translation>تاريخ العقد</translation>
+    </message>
+    <message>
+        <source>Date de départ</source>
+        <translation>تاريخ الانطلاق</translation>
+    </message>
+    <message>
+        <source>Heure de départ</source>
+        <translation>ساعة الانطلاق</translation>
+    </message>
+    <message>
+        <source>Lieu de départ</source>
+        <translation>مكان الانطلاق</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>تاريخ العودة</translation>
+    </message>
+    <message>
+        <source>Heure de retour</source>
+        <translation>ساعة العودة</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>الوجهة</translation>
+    </message>
+    <message>
+        <source>Nombre de jours</source>
+        <translation>عدد الأيام</translation>
+    </message>
+    <message>
+        <source>Prix par jour</source>
+        <translation>السعر اليومي</translation>
+    </message>
+    <message>
+        <source>Montant total</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <source>Montant du retard</source>
+        <translation>مبلغ التأخير</translation>
+    </message>
+    <message>
+        <source>Kilométrage au départ</source>
+        <translation>عداد الكيلومترات عند الانطلاق</translation>
+    </message>
+    <message>
+        <source>Kilométrage au retour</source>
+        <translation>عداد الكيلومترات عند العودة</translation>
+    </message>
+    <message>
+        <source>Carburant au retour</source>
+        <translation>الوقود عند العودة</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Numéro du client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Numéro de l&apos;entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Numéro du chauffeur</source>
+        <translation>رقم السائق</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>اللقب</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>تاريخ الميلاد</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>مكان الميلاد</translation>
+    </message>
+    <message>
+        <source>Prénom du père</source>
+        <translation>اسم الأب</translation>
+    </message>
+    <message>
+        <source>Nom et prénom de la mère</source>
+        <translation>لقب واسم الأم</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Profession</source>
+        <translation>المهنة</translation>
+    </message>
+    <message>
+        <source>Téléphone fixe</source>
+        <translation>الهاتف الثابت</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>الهاتف النقال</translation>
+    </message>
+    <message>
+        <source>Mobile 2</source>
+        <translation>الهاتف النقال 2</translation>
+    </message>
+    <message>
+        <source>Mobile 3</source>
+        <translation>الهاتف النقال 3</translation>
+    </message>
+    <message>
+        <source>Numéro du permis de conduire</source>
+        <translation>رقم رخصة السياقة</translation>
+    </message>
+    <message>
+        <source>Date du permis de conduire</source>
+        <translation>تاريخ إصدار رخصة السياقة</translation>
+    </message>
+    <message>
+        <source>Permis délivré par</source>
+        <translation>رخصة السياقة صادرة عن</translation>
+    </message>
+    <message>
+        <source>Catégorie du permis</source>
+        <translation>صنف رخصة السياقة</translation>
+    </message>
+    <message>
+        <source>Numéro de la carte d&apos;identité</source>
+        <translation>رقم بطاقة التعريف</translation>
+    </message>
+    <message>
+        <source>Date de la carte d&apos;identité</source>
+        <translation>تاريخ إصدار بطاقة التعريف</translation>
+    </message>
+    <message>
+        <source>Carte d&apos;identité délivrée par</source>
+        <translation>بطاقة التعريف صادرة عن</translation>
+    </message>
+    <message>
+        <source>Numéro du passeport</source>
+        <translation>رقم جواز السفر</translation>
+    </message>
+    <message>
+        <source>Date du passeport</source>
+        <translation>تاريخ إصدار جواز السفر</translation>
+    </message>
+    <message>
+        <source>Passeport délivré par</source>
+        <translation>جواز السفر صادر عن</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;entreprise</source>
+        <translation>اسم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Raison sociale</source>
+        <translation>الاسم التجاري</translation>
+    </message>
+    <message>
+        <source>Adresse de l&apos;entreprise</source>
+        <translation>عنوان المؤسسة</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;identification statistique</source>
+        <translation>رقم التعريف الإحصائي</translation>
+    </message>
+    <message>
+        <source>Nom du chauffeur</source>
+        <translation>لقب السائق</translation>
+    </message>
+    <message>
+        <source>Prénom du chauffeur</source>
+        <translation>اسم السائق</translation>
+    </message>
+    <message>
+        <source>Date de naissance du chauffeur</source>
+        <translation>تاريخ ميلاد السائق</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance du chauffeur</source>
+        <translation>مكان ميلاد السائق</translation>
+    </message>
+    <message>
+        <source>Numéro du permis du chauffeur</source>
+        <translation>رقم رخصة سياقة السائق</translation>
+    </message>
+    <message>
+        <source>Date du permis du chauffeur</source>
+        <translation>تاريخ إصدار رخصة السائق</translation>
+    </message>
+    <message>
+        <source>Permis du chauffeur délivré par</source>
+        <translation>رخصة السائق صادرة عن</translation>
+    </message>
+    <message>
+        <source>Téléphone du chauffeur</source>
+        <translation>هاتف السائق</translation>
+    </message>
+    <message>
+        <source>Immatriculation</source>
+        <translation>رقم التسجيل</translation>
+    </message>
+    <message>
+        <source>Marque</source>
+        <translation>العلامة</translation>
+    </message>
+    <message>
+        <source>Type du véhicule</source>
+        <translation>نوع المركبة</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Numéro de série</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <source>Puissance</source>
+        <translation>القوة</translation>
+    </message>
+    <message>
+        <source>Énergie</source>
+        <translation>الطاقة</translation>
+    </message>
+    <message>
+        <source>Nombre de places</source>
+        <translation>عدد المقاعد</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Photo du véhicule</source>
+        <translation>صورة المركبة</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>متوفرة</translation>
+    </message>
+    <message>
+        <source>En service</source>
+        <translation>في الخدمة</translation>
+    </message>
+    <message>
+        <source>Début de l&apos;assurance</source>
+        <translation>بداية التأمين</translation>
+    </message>
+    <message>
+        <source>Fin de l&apos;assurance</source>
+        <translation>نهاية التأمين</translation>
+    </message>
+    <message>
+        <source>Début du contrôle technique</source>
+        <translation>بداية المراقبة التقنية</translation>
+    </message>
+    <message>
+        <source>Fin du contrôle technique</source>
+        <translation>نهاية المراقبة التقنية</translation>
+    </message>
+    <message>
+        <source>Kilométrage initial</source>
+        <translation>عداد الكيلومترات الأولي</translation>
+    </message>
+    <message>
+        <source>Kilométrage actuel</source>
+        <translation>عداد الكيلومترات الحالي</translation>
+    </message>
+    <message>
+        <source>Kilomètres entre deux changements de chaîne</source>
+        <translation>الكيلومترات بين تغييرين للسلسلة</translation>
+    </message>
+    <message>
+        <source>Kilométrage du prochain changement de chaîne</source>
+        <translation>عداد الكيلومترات عند التغيير القادم للسلسلة</translation>
+    </message>
+    <message>
+        <source>Kilomètres entre deux vidanges</source>
+        <translation>الكيلومترات بين تغييرين للزيت</translation>
+    </message>
+    <message>
+        <source>Kilométrage de la prochaine vidange</source>
+        <translation>عداد الكيلومترات عند تغيير الزيت القادم</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;agence</source>
+        <translation>اسم الوكالة</translation>
+    </message>
+    <message>
+        <source>Suite du nom de l&apos;agence</source>
+        <translation>تتمة اسم الوكالة</translation>
+    </message>
+    <message>
+        <source>Activité</source>
+        <translation>النشاط</translation>
+    </message>
+    <message>
+        <source>Code d&apos;activité</source>
+        <translation>رمز النشاط</translation>
+    </message>
+    <message>
+        <source>Nom du gérant</source>
+        <translation>لقب المسير</translation>
+    </message>
+    <message>
+        <source>Prénom du gérant</source>
+        <translation>اسم المسير</translation>
+    </message>
+    <message>
+        <source>Wilaya</source>
+        <translation>الولاية</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>الفاكس</translation>
+    </message>
+    <message>
+        <source>Registre du commerce</source>
+        <translation>السجل التجاري</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;identification fiscale</source>
+        <translation>رقم التعريف الجبائي</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;article d&apos;activité</source>
+        <translation>رقم مادة النشاط</translation>
+    </message>
+    <message>
+        <source>Numéro de compte</source>
+        <translation>رقم الحساب</translation>
+    </message>
+    <message>
+        <source>Agence bancaire</source>
+        <translation>الوكالة البنكية</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Second logo</source>
+        <translation>الشعار الثاني</translation>
+    </message>
+    <message>
+        <source>Date d&apos;impression</source>
+        <translation>تاريخ الطباعة</translation>
+    </message>
+    <message>
+        <source>Nombre de contrats</source>
+        <translation>عدد العقود</translation>
+    </message>
+    <message>
+        <source>Total des locations</source>
+        <translation>مجموع مبالغ الكراء</translation>
+    </message>
+    <message>
+        <source>Total des retards</source>
+        <translation>مجموع مبالغ التأخير</translation>
+    </message>
+    <message>
+        <source>Total général</source>
+        <translation>المجموع العام</translation>
     </message>
 </context>
 <context>
