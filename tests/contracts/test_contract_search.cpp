@@ -337,6 +337,8 @@ private slots:
     void detailShowsTheBilledTotal() {
         rent("23/00001");
         run("UPDATE CONTRAT_CLI SET mon_loc = 3000"); // the price changed after the contract was billed
+        run("INSERT INTO Chauffeur (cod_che, nom_che, dat_per_che) VALUES ('007', 'HADJ', '10/10/2010')");
+        run("UPDATE CONTRAT_CLI SET Cod_che = '007'");
         const contracts::ContractSearch search(*base_, Kind::Individual);
         const store::Record detail = search.detail("23/00001");
         QCOMPARE(detail.value("Tot_loc").toDouble(), 7500.0);
@@ -345,6 +347,8 @@ private slots:
         for (const store::Column& line : search.detailLines()) {
             if (line.field == "mon_loc" || line.field == "Tot_loc")
                 rows << line.field + " " + line.title();
+            else if (line.field == "dat_per_che") // one date format on screen
+                QCOMPARE(line.onScreen(detail.value(line.field)), QString("10/10/2010"));
         }
         QCOMPARE(rows, QStringList({"mon_loc Montant Location", "Tot_loc Montant Location",
                                     "Tot_loc Montant total"}));

@@ -10,6 +10,9 @@ namespace widgets {
 DetailPanel::DetailPanel(const QList<store::Column>& lines, QWidget* parent)
     : QWidget(parent), columns_(lines) {
     auto* form = new QFormLayout(this);
+    // Twenty lines and more beside a grid: close together, the whole record in sight on a small screen.
+    form->setVerticalSpacing(2);
+    form->setContentsMargins(4, 0, 4, 0);
     for (const store::Column& column : lines) {
         if (column.field.isEmpty()) {
             auto* title = new QLabel(column.title());
