@@ -8,11 +8,13 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "widgets/field_panel.h"
 #include "widgets/record_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
@@ -71,6 +73,10 @@ private slots:
         QTest::keyClicks(line(&screen, "nom"), "benali");
         QCOMPARE(line(&screen, "nom")->text(), QString("BENALI"));
         QTest::keyClicks(line(&screen, "prenom"), "amine");
+        screen.resize(1000, 400); // a low window: the panel scrolls down to the last field typed
+        QTest::qWait(20);
+        screen.panel()->focusField("gsm2");
+        QVERIFY(screen.panel()->verticalScrollBar()->value() > 0);
 
         prompter_->answer(Button::Cancel); // the client file keeps the entry open
         button(&screen, "save")->click();
@@ -86,6 +92,7 @@ private slots:
         QCOMPARE(screen.currentNumber(), QString("P\\0001"));
         QCOMPARE(line(&screen, "cod_cli")->text(), QString()); // filled only during an entry
         QCOMPARE(line(&screen, "nom")->text(), QString("BENALI"));
+        QCOMPARE(screen.panel()->verticalScrollBar()->value(), 0); // the record's head in sight again
 
         button(&screen, "new")->click();
         QCOMPARE(line(&screen, "cod_cli")->text(), QString("P\\0002"));

@@ -23,6 +23,7 @@
 
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -58,6 +59,14 @@ private slots:
                              QString("INSERT INTO client (cod_cli, nom) VALUES ('P\\%1', 'CLIENT %2')")
                                  .arg(i, 4, 10, QChar('0'))
                                  .arg(i));
+        // Long values: the grid's columns must still be in sight side by side.
+        testing::execute(*base_, "INSERT INTO vehicule (mate, mode, choix, despo) VALUES "
+                                 "('12345-116-31', 'Volkswagen Golf 7 TDI Confortline', 1, 0)");
+        testing::execute(*base_, "UPDATE client SET nom = 'BENABDERRAHMANE-BOUZIANE', "
+                                 "prenom = 'MOHAMED EL AMINE' WHERE cod_cli = 'P\\0001'");
+        testing::execute(*base_, "INSERT INTO CONTRAT_CLI (cod_cont, mate, cod_cli, lie_deb, dat_con, joure) "
+                                 "VALUES ('26/00001', '12345-116-31', 'P\\0001', 'AEROPORT AHMED BEN BELLA', "
+                                 "'2026-12-01', 12345)");
     }
 
     void cleanup() {
@@ -172,13 +181,17 @@ private slots:
         QVERIFY2(shown->width() <= room.width() && shown->height() <= room.height(),
                  qPrintable(QString("opens at %1 × %2").arg(shown->width()).arg(shown->height())));
 
-        // Maximised, a grid shows ten rows at least.
-        shown->resize(screen);
+        // Maximised, a grid shows ten rows at least, and its columns side by side without a scroll bar
+        // (docked, beside the main window's side strip).
+        shown->resize(screen - QSize(40, 0));
         QCoreApplication::processEvents();
         for (widgets::RecordGrid* grid : shown->findChildren<widgets::RecordGrid*>()) {
             const int rows =
                 grid->view()->viewport()->height() / grid->view()->verticalHeader()->defaultSectionSize();
             QVERIFY2(rows >= 10, qPrintable(QString("%1 rows").arg(rows)));
+            QVERIFY2(grid->view()->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QString("%1 pixels of columns out of sight")
+                                    .arg(grid->view()->horizontalScrollBar()->maximum())));
         }
     }
 };

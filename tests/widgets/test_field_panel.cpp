@@ -128,6 +128,39 @@ private slots:
         QCOMPARE(thumbnail.size(), shown);
     }
 
+    // The picture fits the box its screen gives the field, inside the frame: none cut, none lost.
+    void imageFieldFitsTheBoxItIsGiven_data() {
+        QTest::addColumn<QSize>("box");
+        QTest::newRow("its own") << QSize();
+        QTest::newRow("agency logo") << QSize(170, 150);
+        QTest::newRow("alert list") << QSize(240, 170);
+    }
+    void imageFieldFitsTheBoxItIsGiven() {
+        QFETCH(QSize, box);
+        QImage image(QSize(3000, 2000), QImage::Format_RGB32);
+        image.fill(QColor(20, 60, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "JPG"));
+        widgets::ImageField field;
+        if (box.isValid())
+            field.setFixedSize(box);
+        field.setBytes(bytes);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const QSize room = field.picture()->contentsRect().size();
+        const QSize shown = field.picture()->pixmap().deviceIndependentSize().toSize();
+        QCOMPARE(field.size(), box.isValid() ? box : QSize(220, 150));
+        QVERIFY2(shown.width() <= room.width() && shown.height() <= room.height() &&
+                     (shown.width() >= room.width() - 4 || shown.height() >= room.height() - 4),
+                 qPrintable(QString("%1 × %2 in %3 × %4")
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+
     void recordInAndOut() {
         panel_->setRecord({{"nom", "HADJ"}, {"dat_per", QDate(2019, 5, 13)}});
         QCOMPARE(probe_.text("nom"), QString("HADJ"));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -232,6 +233,8 @@ void EntryScreen::setMode(Mode mode, Entry entry) {
     grid_->setEnabled(browsing);
     panel_->setEnabled(!browsing);
     panel_->setEditable(mode == Mode::Editing);
+    if (browsing) // back to the record's head (its number) after an entry that ended low in the panel
+        panel_->verticalScrollBar()->setValue(0);
     if (keyEditor())
         panel_->setEditable(description().key, mode == Mode::KeyEntry);
     modeChanged();

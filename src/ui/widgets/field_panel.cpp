@@ -399,21 +399,41 @@ protected:
 ImageField::ImageField(QWidget* parent) : QWidget(parent) {
     picture_ = new Picture;
     picture_->setObjectName(QStringLiteral("picture"));
-    picture_->setFixedSize(220, 150);
+    picture_->setMinimumSize(60, 40);
+    picture_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture_);
+    // 220 × 150 unless its screen gives it another box: the picture always fits the box, frame included.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setBytes({});
+}
+
+QSize ImageField::sizeHint() const {
+    return {220, 150};
 }
 
 void ImageField::setBytes(const QByteArray& bytes) {
     bytes_ = bytes;
-    if (const QPixmap pixmap = thumbnail(bytes, picture_->size() - QSize(4, 4)); !pixmap.isNull())
+    showPicture();
+}
+
+void ImageField::showPicture() {
+    const QSize box = picture_->contentsRect().size() - QSize(2, 2);
+    shownFor_ = picture_->size();
+    if (const QPixmap pixmap = thumbnail(bytes_, box); !pixmap.isNull())
         picture_->setPixmap(pixmap);
     else
         picture_->setText(tr("Pas de photo"));
+}
+
+void ImageField::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The box took its final size once laid out: the picture is decoded again for it, only then.
+    if (picture_->size() != shownFor_ && !bytes_.isEmpty())
+        showPicture();
 }
 
 } // namespace widgets

@@ -89,10 +89,17 @@ public:
     QByteArray bytes() const { return bytes_; }
     void setBytes(const QByteArray& bytes);
     QLabel* picture() const { return picture_; }
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showPicture();
+
     QLabel* picture_ = nullptr;
     QByteArray bytes_;
+    QSize shownFor_; // the box the shown picture was decoded for
 };
 
 } // namespace widgets

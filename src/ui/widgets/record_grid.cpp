@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace widgets {
 
 RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
@@ -30,6 +32,7 @@ RecordGrid::RecordGrid(QWidget* parent) : QWidget(parent) {
     view_->horizontalHeader()->setResizeContentsPrecision(40);
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->setStyleSheet(QStringLiteral("QTableView::item:selected { background: #2e86c1; color: white; }"));
+    view_->viewport()->installEventFilter(this);
 
     footer_ = new QLabel;
     footer_->setObjectName(QStringLiteral("gridFooter"));
@@ -110,13 +113,21 @@ void RecordGrid::setModel(QAbstractItemModel* model) {
     const auto fit = [this] {
         QHeaderView* header = view_->horizontalHeader();
         for (int column = 0; column + 1 < header->count(); ++column) {
-            if (header->sectionResizeMode(column) != QHeaderView::Interactive)
+            if (header->sectionResizeMode(column) != QHeaderView::Interactive) {
+                // Sized by its screen, but never so narrow that its search box cuts its own hint.
+                if (!filterArea_->isHidden())
+                    header->resizeSection(column, qMax(header->sectionSize(column), narrowest(column)));
                 continue;
+            }
             view_->resizeColumnToContents(column);
             // Wide enough, too, for what is typed in its search box.
             if (!filterArea_->isHidden())
                 header->resizeSection(column, qMax(header->sectionSize(column), 110));
         }
+        fittedWidths_.clear();
+        for (int column = 0; column < header->count(); ++column)
+            fittedWidths_ << header->sectionSize(column);
+        shareWidth();
     };
     // Once, with the first rows: columns that change width under each typed letter would be hard to follow,
     // and measuring every shown cell again at each letter costs more than the search itself.
@@ -135,6 +146,52 @@ void RecordGrid::setModel(QAbstractItemModel* model) {
                 emit currentRowChanged(current.isValid() ? current.row() : -1,
                                        previous.isValid() ? previous.row() : -1);
             });
+}
+
+// The narrowest a column may be: its head in full, and the hint of its search box beside the box's clear
+// button.
+int RecordGrid::narrowest(int column) const {
+    QHeaderView* header = view_->horizontalHeader();
+    const QString head =
+        view_->model() ? view_->model()->headerData(column, Qt::Horizontal).toString() : QString();
+    int width = header->fontMetrics().horizontalAdvance(head) +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    if (!filterArea_->isHidden())
+        width = qMax(width, fontMetrics().horizontalAdvance(placeholder_) + 40);
+    return width;
+}
+
+// Every column in sight side by side: when their fitted widths together are more than the grid has, the
+// widest give up what they have beyond their narrowest, in proportion, before any scroll bar is needed;
+// once the grid is wide enough again, they have their fitted widths back.
+void RecordGrid::shareWidth() {
+    QHeaderView* header = view_->horizontalHeader();
+    const int last = header->count() - 1;
+    if (last <= 0 || fittedWidths_.size() != header->count())
+        return;
+    // The last column stretches over what is left, never narrower than its head or a default column.
+    const int room = view_->viewport()->width() - qMax(narrowest(last), header->defaultSectionSize());
+    int total = 0;
+    int spare = 0;
+    for (int column = 0; column < last; ++column) {
+        total += fittedWidths_.at(column);
+        if (header->sectionResizeMode(column) == QHeaderView::Interactive)
+            spare += qMax(0, fittedWidths_.at(column) - narrowest(column));
+    }
+    const double given = total <= room || spare == 0 ? 0.0 : qMin(1.0, double(total - room) / spare);
+    for (int column = 0; column < last; ++column) {
+        if (header->sectionResizeMode(column) != QHeaderView::Interactive)
+            continue;
+        const int fitted = fittedWidths_.at(column);
+        const int floor = qMin(fitted, narrowest(column));
+        header->resizeSection(column, fitted - int(std::ceil((fitted - floor) * given)));
+    }
+}
+
+bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        shareWidth();
+    return QWidget::eventFilter(watched, event);
 }
 
 int RecordGrid::currentRow() const {

@@ -39,9 +39,14 @@ signals:
     void currentRowChanged(int current, int previous);
     void filterChanged(const QMap<QString, QString>& typed);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void move(int rows);
     void layOutFilterRow();
+    int narrowest(int column) const;
+    void shareWidth();
 
     QTableView* view_ = nullptr;
     QLabel* footer_ = nullptr;
@@ -50,7 +55,8 @@ private:
     QHBoxLayout* filterLayout_ = nullptr;
     QList<QLineEdit*> filterBoxes_;
     QString placeholder_;
-    bool fitted_ = false; // the columns were sized to rows once
+    bool fitted_ = false;     // the columns were sized to rows once
+    QList<int> fittedWidths_; // as they were sized, before the grid's width shared them
 };
 
 } // namespace widgets
