@@ -285,6 +285,10 @@
         <source>Voulez vous cette supprimer contrat</source>
         <translation>هل تريد حذف هذا العقد؟</translation>
     </message>
+    <message>
+        <source>Contrat %1</source>
+        <translation>العقد %1</translation>
+    </message>
 </context>
 <context>
     <name>contracts::ContractSheet</name>
@@ -447,6 +451,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications ?</source>
         <translation>هل تريد حفظ التعديلات؟</translation>
+    </message>
+    <message>
+        <source>Contrat %1</source>
+        <translation>العقد %1</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1906,10 @@ faire le vidange</source>
     <message>
         <source>Le document n&apos;a pas pu être imprimé.</source>
         <translation>تعذّرت طباعة المستند.</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>وثيقة</translation>
     </message>
 </context>
 <context>

@@ -573,13 +573,16 @@ private slots:
         QVERIFY(probe.line("lie_deb")->isReadOnly());
 
         QString shown;
+        QString pdf;
         testing::whileModal([&](QWidget* modal) {
             auto* preview = qobject_cast<reports::PreviewDialog*>(modal);
             QVERIFY(preview);
             shown = preview->document().text().toPlainText();
+            pdf = QFileInfo(preview->suggestedPdfPath()).fileName();
         });
         sheet.print(true);
         QVERIFY2(shown.contains("23/00001") && shown.contains("HADJ"), qPrintable(shown));
+        QCOMPARE(pdf, QString("Contrat 23-00001.pdf")); // a slash is no part of a file name
     }
 
     // A save names every wrong field at once, in the order of the sheet, and focuses the first; a contract

@@ -242,14 +242,18 @@ private slots:
         window.setLanguageCode("AR");
         window.show();
         QString title;
+        QString pdf;
         QTimer::singleShot(0, &window, [&] {
             auto* preview = qobject_cast<reports::PreviewDialog*>(QApplication::activeModalWidget());
             QVERIFY(preview);
             title = preview->windowTitle();
+            pdf = QFileInfo(preview->suggestedPdfPath()).fileName();
             preview->close();
         });
         window.entryButton(Screen::BlankCompanyFormWithDriver)->click();
-        QCOMPARE(title, QString("Contrat_soc_vir"));
+        // Named as the menu names it, not after its template's file.
+        QCOMPARE(title, QString("Contrat Entreprise avec Conducteur"));
+        QCOMPARE(pdf, QString("Contrat Entreprise avec Conducteur.pdf"));
         QVERIFY(window.isDashboardShown());
         QCOMPARE(prompter_->messages().size(), 0);
     }

@@ -190,6 +190,22 @@ private slots:
         QVERIFY(!window_->alertsArmed());
     }
 
+    // A modal screen that is no dialog (the vehicle register, the driver file) opens over the middle of the
+    // main window, not in a corner of the screen.
+    void modalScreensOpenWhereTheEyeIs() {
+        window_->provide(Screen::Vehicles, [](QWidget* parent) {
+            auto* screen = new QWidget(parent);
+            screen->resize(300, 200);
+            return screen;
+        });
+        window_->setGeometry(150, 100, 600, 450); // on the test's 800 × 600 screen
+        QPoint centre;
+        whileModal([&](QWidget* modal) { centre = modal->frameGeometry().center(); });
+        window_->open(Screen::Vehicles);
+        QVERIFY2((centre - window_->frameGeometry().center()).manhattanLength() <= 40,
+                 qPrintable(QString("at %1, %2").arg(centre.x()).arg(centre.y())));
+    }
+
     void catalogueTileOpensAnotherBase() {
         folder_->addBase("Alger");
         testing::ScriptedPrompter prompter;

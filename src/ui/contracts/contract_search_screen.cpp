@@ -195,7 +195,8 @@ void ContractSearchScreen::print(bool withDriver) {
         prompter().warning(this, QString(), problem);
         return;
     }
-    reports::showPreview(workspace_, languageCode_, *report, windowTitle(), this);
+    // Titled by its number: the name a PDF of it is offered under too.
+    reports::showPreview(workspace_, languageCode_, *report, tr("Contrat %1").arg(currentNumber()), this);
 }
 
 void ContractSearchScreen::removeCurrent() {

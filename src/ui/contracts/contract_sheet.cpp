@@ -419,7 +419,8 @@ void ContractSheet::print(bool withDriver) {
         prompter().warning(this, QString(), problem);
         return;
     }
-    reports::showPreview(workspace_, languageCode_, *report, windowTitle(), this);
+    // Titled by its number: the name a PDF of it is offered under too.
+    reports::showPreview(workspace_, languageCode_, *report, tr("Contrat %1").arg(draft_.number), this);
 }
 
 } // namespace contracts

@@ -1,4 +1,5 @@
 #include "fleet/alert_board.h"
+#include "widgets/picture_file.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ AlertBoard::AlertBoard(QWidget* parent) : QWidget(parent) {
                 .arg(QLatin1String(rows[i].name)));
         auto* picture = new QToolButton;
         picture->setObjectName(QLatin1String(rows[i].name) + QStringLiteral("Picture"));
-        picture->setIcon(style()->standardIcon(rows[i].picture));
+        picture->setIcon(widgets::iconAt(style()->standardIcon(rows[i].picture), QSize(32, 32)));
         picture->setIconSize(QSize(32, 32));
         picture->setAutoRaise(true);
         picture->setCursor(Qt::PointingHandCursor);

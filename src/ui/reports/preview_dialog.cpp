@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -80,8 +83,21 @@ void PreviewDialog::print() {
         widgets::prompter().error(this, QString(), tr("Le document n'a pas pu être imprimé."));
 }
 
+QString PreviewDialog::suggestedPdfPath() const {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QString name = windowTitle().trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("-"));
+    if (name.isEmpty())
+        name = tr("Document");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void PreviewDialog::exportPdf() {
-    QString path = QFileDialog::getSaveFileName(this, tr("Exporter en PDF"), QDir::homePath(),
+    // Offered under the document's name, in the user's documents: "Contrat 26-00012.pdf".
+    QString path = QFileDialog::getSaveFileName(this, tr("Exporter en PDF"), suggestedPdfPath(),
                                                 tr("Document PDF (*.pdf)"));
     if (path.isEmpty())
         return;

@@ -19,6 +19,8 @@ public:
     ~PreviewDialog() override;
 
     const Document& document() const { return *document_; }
+    // Where "Exporter en PDF" proposes to write: the title as a file name, in the user's documents.
+    QString suggestedPdfPath() const;
 
 public slots:
     void print();

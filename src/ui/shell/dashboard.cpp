@@ -1,4 +1,5 @@
 #include "shell/dashboard.h"
+#include "widgets/picture_file.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,7 +56,7 @@ QAbstractButton* Dashboard::addTile(int group, const QString& groupCaption, cons
     auto* tile = new QToolButton;
     tile->setObjectName(objectName);
     tile->setText(subtitle.isEmpty() ? caption : caption + QLatin1Char('\n') + subtitle);
-    tile->setIcon(icon);
+    tile->setIcon(widgets::iconAt(icon, QSize(32, 32)));
     tile->setIconSize(QSize(32, 32));
     tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tile->setFixedSize(170, 96);

@@ -113,8 +113,8 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
     provideScreens(*this);
 }
 
-QWidget* MainWindow::preview(const reports::Report& report, QWidget* parent) {
-    return reports::makePreview(workspace_, languageCode(), report, report.templateName, parent);
+QWidget* MainWindow::preview(const reports::Report& report, const QString& title, QWidget* parent) {
+    return reports::makePreview(workspace_, languageCode(), report, title, parent);
 }
 
 MainWindow::~MainWindow() {

@@ -54,7 +54,7 @@ public:
 
     // The preview of a report in the interface's language; nullptr, once the user has been told why, when the
     // report cannot be prepared.
-    QWidget* preview(const reports::Report& report, QWidget* parent);
+    QWidget* preview(const reports::Report& report, const QString& title, QWidget* parent);
 
     // Shows the catalogue until a base is open; false when the user ended the program there.
     bool chooseBaseAtStart();

@@ -60,8 +60,14 @@ void provideScreens(MainWindow& window) {
     });
     for (Screen form : {Screen::BlankClientFormWithDriver, Screen::BlankClientFormWithoutDriver,
                         Screen::BlankCompanyFormWithDriver, Screen::BlankCompanyFormWithoutDriver}) {
-        window.provide(form, [&window, form](QWidget* parent) -> QWidget* {
-            return window.preview(*blankContractForm(form, window.base()), parent);
+        // Titled as the menu names the form, not by its template's file.
+        QString title;
+        for (const MenuEntry& entry : menuEntries()) {
+            if (entry.screen == form && entry.caption)
+                title = QCoreApplication::translate("shell::MainWindow", entry.caption);
+        }
+        window.provide(form, [&window, form, title](QWidget* parent) -> QWidget* {
+            return window.preview(*blankContractForm(form, window.base()), title, parent);
         });
     }
 }

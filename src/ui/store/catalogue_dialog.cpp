@@ -29,6 +29,9 @@ CatalogueDialog::CatalogueDialog(const Workspace& workspace, Base& base, bool ba
 
     auto* header = new QLabel(QStringLiteral("Tavorin "));
     header->setObjectName(QStringLiteral("catalogueHeader"));
+    // A Latin name would keep to the left of its own accord: the heading starts where the window is read.
+    header->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                         (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     header->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 22pt; "
                                          "font-weight: bold; padding: 8px 14px; }"));
 

@@ -73,4 +73,16 @@ QPixmap thumbnail(const QByteArray& bytes, const QSize& box) {
     return QPixmap::fromImage(std::move(image));
 }
 
+QIcon iconAt(const QIcon& icon, const QSize& size) {
+    QSize largest;
+    for (const QSize& available : icon.availableSizes())
+        largest = available.width() > largest.width() ? available : largest;
+    if (!largest.isValid())
+        largest = icon.actualSize(QSize(256, 256));
+    const QPixmap drawn = icon.pixmap(largest);
+    if (drawn.isNull())
+        return icon;
+    return QIcon(drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 } // namespace widgets

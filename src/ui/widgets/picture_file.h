@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -20,5 +21,9 @@ QByteArray readPicture(QWidget* parent, const QString& path);
 // A stored picture drawn to fit `box` (enlarged or reduced), its proportions kept; null when the bytes are no
 // picture. A camera's JPEG is decoded straight at that size, a fraction of the time its full size takes.
 QPixmap thumbnail(const QByteArray& bytes, const QSize& box);
+
+// The icon drawn at `size` whatever sizes it comes in: the style's icons exist at 16 pixels for some and 64
+// for others, and a button never enlarges an icon by itself, so that side by side they would differ.
+QIcon iconAt(const QIcon& icon, const QSize& size);
 
 } // namespace widgets
