@@ -242,6 +242,10 @@ private slots:
             shown += {"معلومات الزبون", "معلومات السيارة"};
         for (const QString& value : shown)
             QVERIFY2(printed.contains(value), qPrintable(value + "\n" + printed));
+        // Every caption keeps its line to fill on its own line: none pushed to the next one.
+        static const QRegularExpression leftOver(QStringLiteral("^\\s*[.…]{4,}"),
+                                                 QRegularExpression::MultilineOption);
+        QVERIFY2(!printed.contains(leftOver), qPrintable(printed));
 
         // The driver only when he drives, the notice only when nobody does; never a price, nor a rate.
         QCOMPARE(printed.contains("BOUZIDI"), withDriver);
