@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -118,6 +119,21 @@ int runTask(int argc, char** argv) {
     return result.ok ? 0 : 1;
 }
 
+// Qt reads the system's locale once, when the application object is made: the interface language must be
+// known before, from the working folder's LAN.DLL (the command line is not parsed yet).
+void adoptSystemLocale(int argc, char** argv) {
+    QString root = QStringLiteral(".");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--workdir" && i + 1 < argc)
+            root = QString::fromLocal8Bit(argv[i + 1]);
+        else if (argument.startsWith("--workdir="))
+            root = QString::fromLocal8Bit(argument.mid(int(qstrlen("--workdir="))));
+    }
+    const shell::language::Reading language = shell::language::read(store::Workspace(root).languageFile());
+    shell::language::adoptSystemLocale(language.problem.isEmpty() ? language.line : shell::language::french);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +142,10 @@ int main(int argc, char** argv) {
         if (argument.startsWith("--archive") || argument.startsWith("--restore") || argument == "--check")
             return runTask(argc, argv);
     }
+    adoptSystemLocale(argc, argv);
     QApplication app(argc, argv);
+    // Numbers written by C libraries keep "." whatever locale the process was started in.
+    std::setlocale(LC_NUMERIC, "C");
     describe();
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorin"));
     const Options options(app);

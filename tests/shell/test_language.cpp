@@ -114,6 +114,44 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder") != "Folder", arabic);
     }
 
+    // The file dialogs' dates and sizes follow the interface language: the time and message locale of the
+    // process are its own, LC_ALL does not override them, numbers stay C's and the character set the user's.
+    void systemLocaleFollowsTheInterface_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("FR") << "FR" << QByteArray("fr_DZ.UTF-8");
+        QTest::newRow("AR") << "AR" << QByteArray("ar_DZ.UTF-8");
+        QTest::newRow("anything else") << "EN" << QByteArray("fr_DZ.UTF-8");
+    }
+
+    void systemLocaleFollowsTheInterface() {
+        QFETCH(QString, code);
+        QFETCH(QByteArray, locale);
+        const QStringList names{"LC_ALL", "LC_CTYPE", "LC_TIME", "LC_MESSAGES", "LC_NUMERIC"};
+        QMap<QString, QByteArray> before;
+        for (const QString& name : names)
+            before.insert(name, qgetenv(qPrintable(name)));
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        qunsetenv("LC_CTYPE");
+        shell::language::adoptSystemLocale(code);
+        const QMap<QString, QByteArray> after{{"LC_ALL", qgetenv("LC_ALL")},
+                                              {"LC_CTYPE", qgetenv("LC_CTYPE")},
+                                              {"LC_TIME", qgetenv("LC_TIME")},
+                                              {"LC_MESSAGES", qgetenv("LC_MESSAGES")},
+                                              {"LC_NUMERIC", qgetenv("LC_NUMERIC")}};
+        for (const QString& name : names) {
+            if (before.value(name).isEmpty())
+                qunsetenv(qPrintable(name));
+            else
+                qputenv(qPrintable(name), before.value(name));
+        }
+        QCOMPARE(after, (QMap<QString, QByteArray>{{"LC_ALL", ""},
+                                                   {"LC_CTYPE", "de_DE.UTF-8"},
+                                                   {"LC_TIME", locale},
+                                                   {"LC_MESSAGES", locale},
+                                                   {"LC_NUMERIC", "C"}}));
+    }
+
     void choiceScreenShowsTheFileAndRewritesIt_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("shown");

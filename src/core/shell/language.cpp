@@ -51,4 +51,19 @@ QString write(const QString& path, const QString& line) {
     return {};
 }
 
+void adoptSystemLocale(const QString& code) {
+    // LC_ALL would override the categories set below: what it said goes to the character set alone.
+    const QByteArray all = qgetenv("LC_ALL");
+    if (!all.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("LC_CTYPE"))
+            qputenv("LC_CTYPE", all);
+        qunsetenv("LC_ALL");
+    }
+    const QByteArray name =
+        isArabic(code) ? QByteArrayLiteral("ar_DZ.UTF-8") : QByteArrayLiteral("fr_DZ.UTF-8");
+    qputenv("LC_TIME", name);
+    qputenv("LC_MESSAGES", name);
+    qputenv("LC_NUMERIC", QByteArrayLiteral("C"));
+}
+
 } // namespace shell::language

@@ -24,4 +24,10 @@ inline bool isArabic(const QString& code) {
     return code == arabic;
 }
 
+// What Qt shows of the system itself (the file dialogs' and the restore list's dates and sizes) follows
+// the interface language, not the computer's: sets the process's time and message locale to it, Algerian
+// French or Arabic, before the application object reads them. Numbers stay as the C library and the rest of
+// the program write them ("." for decimals), and the character set stays the user's.
+void adoptSystemLocale(const QString& code);
+
 } // namespace shell::language
