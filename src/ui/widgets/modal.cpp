@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 
 namespace widgets {
 
@@ -23,7 +24,9 @@ void centre(QWidget* window) {
     QRect placed(QPoint(), window->size());
     placed.moveCenter(over->frameGeometry().center());
     if (const QScreen* screen = over->screen()) {
-        const QRect room = screen->availableGeometry();
+        // Its frame is not drawn yet: room is left above for the title bar the window manager adds.
+        QRect room = screen->availableGeometry();
+        room.setTop(room.top() + window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
         placed.moveLeft(qBound(room.left(), placed.left(), qMax(room.left(), room.right() - placed.width())));
         placed.moveTop(qBound(room.top(), placed.top(), qMax(room.top(), room.bottom() - placed.height())));
     }
