@@ -11,11 +11,14 @@
 #include "fleet/alert_list.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
+#include "reports/template_editor.h"
 #include "shell/blank_forms.h"
 #include "shell/interface_language.h"
 #include "shell/language_dialog.h"
 #include "shell/main_window.h"
+#include "store/archive_dialog.h"
 #include "store/catalogue_dialog.h"
+#include "store/restore_dialog.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
@@ -80,9 +83,10 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window : {"vehicles", "drivers", "agency", "contract opening", "contract sheet",
-                                       "contract search", "return", "vehicles out", "clients", "companies",
-                                       "contract list", "catalogue", "language", "preview", "main"})
+            for (const char* window :
+                 {"vehicles", "drivers", "agency", "contract opening", "contract sheet", "contract search",
+                  "return", "vehicles out", "clients", "companies", "contract list", "catalogue", "language",
+                  "preview", "main", "archiving", "restoring", "template editor"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -156,6 +160,20 @@ private slots:
             {"main",
              [&] {
                  return new shell::MainWindow(folder_->workspace(), *base_);
+             }},
+            {"archiving",
+             [&] {
+                 return new store::ArchiveDialog(folder_->workspace(), *base_);
+             }},
+            {"restoring",
+             [&] {
+                 return new store::RestoreDialog(folder_->workspace(), *base_);
+             }},
+            {"template editor",
+             [&] {
+                 return new reports::TemplateEditor(
+                     folder_->workspace(), language,
+                     *shell::blankContractForm(shell::Screen::BlankClientFormWithDriver, base_->database()));
              }},
             {"preview",
              [&]() -> QWidget* {
