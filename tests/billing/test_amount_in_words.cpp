@@ -13,6 +13,8 @@ class TestAmountInWords : public QObject {
 private slots:
     void french_data();
     void french();
+    void standardFrench_data();
+    void standardFrench();
     void arabic_data();
     void arabic();
     void refusesWhatCannotBeSpelled_data();
@@ -99,6 +101,67 @@ void TestAmountInWords::french() {
     QCOMPARE(billing::NumdFr(amount), words);
 }
 
+void TestAmountInWords::standardFrench_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("words");
+
+    // Tens and units: hyphens, ET for UN and ONZE up to SOIXANTE only.
+    QTest::newRow("0") << 0.0 << u"ZERO DA"_s;
+    QTest::newRow("1") << 1.0 << u"UN DA"_s;
+    QTest::newRow("16") << 16.0 << u"SEIZE DA"_s;
+    QTest::newRow("17") << 17.0 << u"DIX-SEPT DA"_s;
+    QTest::newRow("21") << 21.0 << u"VINGT ET UN DA"_s;
+    QTest::newRow("22") << 22.0 << u"VINGT-DEUX DA"_s;
+    QTest::newRow("61") << 61.0 << u"SOIXANTE ET UN DA"_s;
+    QTest::newRow("70") << 70.0 << u"SOIXANTE-DIX DA"_s;
+    QTest::newRow("71") << 71.0 << u"SOIXANTE ET ONZE DA"_s;
+    QTest::newRow("81") << 81.0 << u"QUATRE-VINGT-UN DA"_s;
+    QTest::newRow("91") << 91.0 << u"QUATRE-VINGT-ONZE DA"_s;
+    QTest::newRow("99") << 99.0 << u"QUATRE-VINGT-DIX-NEUF DA"_s;
+
+    // CENTS and QUATRE-VINGTS at the end of their number only; MILLE invariable and no plural before it.
+    QTest::newRow("80") << 80.0 << u"QUATRE-VINGTS DA"_s;
+    QTest::newRow("100") << 100.0 << u"CENT DA"_s;
+    QTest::newRow("101") << 101.0 << u"CENT UN DA"_s;
+    QTest::newRow("180") << 180.0 << u"CENT QUATRE-VINGTS DA"_s;
+    QTest::newRow("200") << 200.0 << u"DEUX CENTS DA"_s;
+    QTest::newRow("201") << 201.0 << u"DEUX CENT UN DA"_s;
+    QTest::newRow("1000") << 1000.0 << u"MILLE DA"_s;
+    QTest::newRow("1001") << 1001.0 << u"MILLE UN DA"_s;
+    QTest::newRow("2000") << 2000.0 << u"DEUX MILLE DA"_s;
+    QTest::newRow("80 000") << 80'000.0 << u"QUATRE-VINGT MILLE DA"_s;
+    QTest::newRow("80 080") << 80'080.0 << u"QUATRE-VINGT MILLE QUATRE-VINGTS DA"_s;
+    QTest::newRow("200 000") << 200'000.0 << u"DEUX CENT MILLE DA"_s;
+    QTest::newRow("200 200") << 200'200.0 << u"DEUX CENT MILLE DEUX CENTS DA"_s;
+
+    // MILLION and MILLIARD are nouns: plural from two, and the number before them ends there.
+    QTest::newRow("1 000 000") << 1'000'000.0 << u"UN MILLION DA"_s;
+    QTest::newRow("1 001 000") << 1'001'000.0 << u"UN MILLION MILLE DA"_s;
+    QTest::newRow("2 000 000") << 2'000'000.0 << u"DEUX MILLIONS DA"_s;
+    QTest::newRow("80 000 000") << 80'000'000.0 << u"QUATRE-VINGTS MILLIONS DA"_s;
+    QTest::newRow("200 000 000") << 200'000'000.0 << u"DEUX CENTS MILLIONS DA"_s;
+    QTest::newRow("1 000 000 000") << 1'000'000'000.0 << u"UN MILLIARD DA"_s;
+    QTest::newRow("280 000 002 000") << 280'000'002'000.0
+                                     << u"DEUX CENT QUATRE-VINGTS MILLIARDS DEUX MILLE DA"_s;
+    QTest::newRow("largest")
+        << 999'999'999'999.99
+        << u"NEUF CENT QUATRE-VINGT-DIX-NEUF MILLIARDS NEUF CENT QUATRE-VINGT-DIX-NEUF MILLIONS "
+           u"NEUF CENT QUATRE-VINGT-DIX-NEUF MILLE NEUF CENT QUATRE-VINGT-DIX-NEUF DA et 99 Centimes"_s;
+
+    // The envelope is NumdFr's: sign, centimes and rounding.
+    QTest::newRow("2500.75") << 2500.75 << u"DEUX MILLE CINQ CENTS DA et 75 Centimes"_s;
+    QTest::newRow("1.005 half up") << 1.005 << u"UN DA et 01 Centimes"_s;
+    QTest::newRow("0.50") << 0.50 << u"ZERO DA et 50 Centimes"_s;
+    QTest::newRow("-0.004 rounds to zero") << -0.004 << u"ZERO DA"_s;
+    QTest::newRow("-80 000.5") << -80'000.5 << u"MOINS QUATRE-VINGT MILLE DA et 50 Centimes"_s;
+}
+
+void TestAmountInWords::standardFrench() {
+    QFETCH(double, amount);
+    QFETCH(QString, words);
+    QCOMPARE(billing::amountInStandardFrench(amount), words);
+}
+
 void TestAmountInWords::arabic_data() {
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("words");
@@ -180,6 +243,7 @@ void TestAmountInWords::refusesWhatCannotBeSpelled_data() {
 void TestAmountInWords::refusesWhatCannotBeSpelled() {
     QFETCH(double, amount);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, billing::NumdFr(amount));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, billing::amountInStandardFrench(amount));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, billing::NumdAr(amount));
 }
 

@@ -14,6 +14,14 @@ namespace billing {
 /// Throws std::out_of_range when |amount| > 999 999 999 999.99 or the amount is NaN or infinite.
 QString NumdFr(double amount);
 
+/// NumdFr with the dinars in the standard French orthography rather than the invoices' own: MILLE is
+/// invariable (DEUX MILLE); DEUX CENTS and QUATRE-VINGTS keep their S only when nothing of their number
+/// follows, MILLE included, MILLION and MILLIARD excepted (DEUX CENT UN, DEUX CENT MILLE, DEUX CENTS
+/// MILLIONS, QUATRE-VINGT-UN); ET joins UN and ONZE to the tens from VINGT to SOIXANTE only (SOIXANTE ET
+/// ONZE, QUATRE-VINGT-ONZE); 1000 is MILLE, not UN MILLE. The sign, " DA", the centimes, the rounding and the
+/// refusals are NumdFr's.
+QString amountInStandardFrench(double amount);
+
 /// The amount in Arabic words as the invoice prints it: the dinars in words, " دينار جزائري", then, when the
 /// amount rounded to the centime has centimes, " و " and the two centime digits with " سنتيم".
 /// 0 gives "صفر دينار جزائري"; a negative amount is preceded by "ناقص ".

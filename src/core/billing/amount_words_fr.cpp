@@ -1,5 +1,7 @@
 #include "billing/amount_in_words.h"
 
+#include <QStringList>
+
 #include <initializer_list>
 
 namespace billing {
@@ -93,15 +95,83 @@ QString numberWords(qint64 n) {
                   rest == 0 ? QString() : belowMilliard(rest));
 }
 
-} // namespace
+// The standard orthography: MILLE invariable, CENTS and QUATRE-VINGTS plural only at the end of their number.
+// MILLE, an adjective like them, continues their number; MILLION and MILLIARD, nouns, do not.
 
-QString NumdFr(double amount) {
+// 1 to 99.
+QString standardBelowHundred(int n, bool atEnd) {
+    const int tens = n / 10;
+    const int units = n % 10;
+    if (tens == 0)
+        return kUnits[units].toString();
+    if (tens == 1)
+        return units == 0 ? kTens[1].toString() : kTeens[units].toString();
+    if (units == 0)
+        return tens == 8 && atEnd ? QStringLiteral("QUATRE-VINGTS") : kTens[tens].toString();
+    // Seventy and ninety are said as sixty and eighty followed by eleven to nineteen.
+    const bool teen = tens == 7 || tens == 9;
+    const QStringView base = kTens[teen ? tens - 1 : tens];
+    const QStringView unit = teen ? kTeens[units] : kUnits[units];
+    // ET joins UN and ONZE to the tens up to SOIXANTE only: QUATRE-VINGT-UN.
+    const QStringView joiner = units == 1 && tens < 8 ? QStringView(u" ET ") : QStringView(u"-");
+    return cat({base, joiner, unit});
+}
+
+// 1 to 999.
+QString standardBelowThousand(int n, bool atEnd) {
+    const int hundreds = n / 100;
+    const int rest = n % 100;
+    if (hundreds == 0)
+        return standardBelowHundred(rest, atEnd);
+    QString words = hundreds == 1 ? QStringLiteral("CENT") : cat({kUnits[hundreds], u" CENT"});
+    if (rest != 0)
+        return cat({words, u" ", standardBelowHundred(rest, atEnd)});
+    if (hundreds > 1 && atEnd)
+        words += u'S';
+    return words;
+}
+
+// 0 to 999 999 999 999.
+QString standardNumberWords(qint64 n) {
+    if (n == 0)
+        return QStringLiteral("ZERO");
+    const int milliards = static_cast<int>(n / 1'000'000'000);
+    const int millions = static_cast<int>(n / 1'000'000 % 1000);
+    const int thousands = static_cast<int>(n / 1000 % 1000);
+    const int rest = static_cast<int>(n % 1000);
+
+    QStringList words;
+    if (milliards != 0)
+        words << cat({standardBelowThousand(milliards, true), milliards == 1 ? u" MILLIARD" : u" MILLIARDS"});
+    if (millions != 0)
+        words << cat({standardBelowThousand(millions, true), millions == 1 ? u" MILLION" : u" MILLIONS"});
+    if (thousands == 1)
+        words << QStringLiteral("MILLE");
+    else if (thousands != 0)
+        words << cat({standardBelowThousand(thousands, false), u" MILLE"});
+    if (rest != 0)
+        words << standardBelowThousand(rest, true);
+    return words.join(u' ');
+}
+
+// The sign, the dinars in words with " DA", then the centimes, whatever spelling the dinars take.
+QString spellAmount(double amount, QString (*dinarWords)(qint64)) {
     const detail::RoundedAmount rounded = detail::roundToCentime(amount);
-    QString text = cat({rounded.negative ? u"MOINS " : u"", numberWords(rounded.dinars), u" DA"});
+    QString text = cat({rounded.negative ? u"MOINS " : u"", dinarWords(rounded.dinars), u" DA"});
     // Centimes are always given in digits.
     if (rounded.centimes != 0)
         text += cat({u" et ", QString::number(rounded.centimes).rightJustified(2, u'0'), u" Centimes"});
     return text;
+}
+
+} // namespace
+
+QString NumdFr(double amount) {
+    return spellAmount(amount, numberWords);
+}
+
+QString amountInStandardFrench(double amount) {
+    return spellAmount(amount, standardNumberWords);
 }
 
 } // namespace billing
