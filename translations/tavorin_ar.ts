@@ -449,10 +449,6 @@
         <translation>ملاحظات على السيارة</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications ?</source>
-        <translation>هل تريد حفظ التعديلات؟</translation>
-    </message>
-    <message>
         <source>Contrat %1</source>
         <translation>العقد %1</translation>
     </message>
@@ -3299,10 +3295,6 @@ L&apos;enregistrer quand même ?</source>
         <source>Modification</source>
         <translation>تعديل</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications ?</source>
-        <translation>هل تريد حفظ التعديلات؟</translation>
-    </message>
 </context>
 <context>
     <name>widgets::FieldPanel</name>
@@ -3358,6 +3350,13 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Ce fichier n&apos;est pas une image : %1</source>
         <translation>هذا الملف ليس صورة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::Prompter</name>
+    <message>
+        <source>Voulez-vous enregistrer les modifications ?</source>
+        <translation>هل تريد حفظ التعديلات؟</translation>
     </message>
 </context>
 <context>

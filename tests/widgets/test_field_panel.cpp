@@ -16,6 +16,21 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+// A blue picture of `size` in the file format given, as a camera or a scanner would store it.
+QByteArray pictureFile(const QSize& size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(20, 60, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
 class TestFieldPanel : public QObject {
     Q_OBJECT
 
@@ -81,12 +96,7 @@ private slots:
 
     // A photo is shown in its own colours while the panel is only browsed (disabled).
     void photoKeepsItsColoursWhenBrowsed() {
-        QImage blue(40, 30, QImage::Format_RGB32);
-        blue.fill(QColor(20, 60, 200));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(blue.save(&buffer, "PNG"));
+        const QByteArray png = pictureFile(QSize(40, 30), "PNG");
         widgets::ImageField photo;
         photo.setBytes(png);
         photo.setEnabled(false);
@@ -115,12 +125,8 @@ private slots:
         QFETCH(QSize, shown);
         QByteArray bytes("not a picture at all");
         if (!format.isEmpty()) {
-            QImage image(picture, QImage::Format_RGB32);
-            image.fill(QColor(20, 60, 200));
-            bytes.clear();
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            QVERIFY(image.save(&buffer, format.constData()));
+            bytes = pictureFile(picture, format.constData());
+            QVERIFY(!bytes.isEmpty());
             if (cut)
                 bytes.truncate(cut);
         }
@@ -137,12 +143,7 @@ private slots:
     }
     void imageFieldFitsTheBoxItIsGiven() {
         QFETCH(QSize, box);
-        QImage image(QSize(3000, 2000), QImage::Format_RGB32);
-        image.fill(QColor(20, 60, 200));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(image.save(&buffer, "JPG"));
+        const QByteArray bytes = pictureFile(QSize(3000, 2000), "JPG");
         widgets::ImageField field;
         if (box.isValid())
             field.setFixedSize(box);

@@ -248,8 +248,7 @@ bool ContractSheet::hasChanges() const {
 bool ContractSheet::mayLeave() {
     if (leaving_ || !hasChanges())
         return true;
-    switch (prompter().question(this, QString(), tr("Voulez-vous enregistrer les modifications ?"),
-                                {Button::Yes, Button::No, Button::Cancel})) {
+    switch (prompter().askToSaveChanges(this)) {
     case Button::Yes:
         return storeContract();
     case Button::No:

@@ -289,8 +289,7 @@ bool EntryScreen::mayLeaveEntry() {
         cancel();
         return true;
     }
-    switch (prompter().question(this, QString(), tr("Voulez-vous enregistrer les modifications ?"),
-                                {Prompter::Button::Yes, Prompter::Button::No, Prompter::Button::Cancel})) {
+    switch (prompter().askToSaveChanges(this)) {
     case Prompter::Button::Yes:
         return storeEntry();
     case Prompter::Button::No:

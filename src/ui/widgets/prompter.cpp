@@ -2,6 +2,8 @@
 
 #include "widgets/message_box_prompter.h"
 
+#include <QCoreApplication>
+
 namespace widgets {
 
 namespace {
@@ -12,6 +14,13 @@ Prompter::~Prompter() = default;
 
 bool Prompter::confirm(QWidget* parent, const QString& title, const QString& text) {
     return question(parent, title, text, {Button::Yes, Button::No}) == Button::Yes;
+}
+
+Prompter::Button Prompter::askToSaveChanges(QWidget* parent) {
+    return question(
+        parent, QString(),
+        QCoreApplication::translate("widgets::Prompter", "Voulez-vous enregistrer les modifications ?"),
+        {Button::Yes, Button::No, Button::Cancel});
 }
 
 Prompter& Prompter::current() {

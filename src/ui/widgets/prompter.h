@@ -28,6 +28,8 @@ public:
 
     // Yes/No question; true for Yes.
     bool confirm(QWidget* parent, const QString& title, const QString& text);
+    // Asked before what was typed would be left: Yes saves it, No drops it, Cancel stays.
+    Button askToSaveChanges(QWidget* parent);
 
     static Prompter& current();
     // Installs `prompter` as the current one (nullptr puts the message boxes back); returns the previous one.
