@@ -174,13 +174,15 @@ void RecordGrid::shareWidth() {
     int total = 0;
     int spare = 0;
     for (int column = 0; column < last; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
         total += fittedWidths_.at(column);
         if (header->sectionResizeMode(column) == QHeaderView::Interactive)
             spare += qMax(0, fittedWidths_.at(column) - narrowest(column));
     }
     const double given = total <= room || spare == 0 ? 0.0 : qMin(1.0, double(total - room) / spare);
     for (int column = 0; column < last; ++column) {
-        if (header->sectionResizeMode(column) != QHeaderView::Interactive)
+        if (header->sectionResizeMode(column) != QHeaderView::Interactive || header->isSectionHidden(column))
             continue;
         const int fitted = fittedWidths_.at(column);
         const int floor = qMin(fitted, narrowest(column));
