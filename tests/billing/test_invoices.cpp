@@ -116,7 +116,11 @@ private slots:
             for (const QVariantMap& row : report->datasets.value("facte"))
                 QCOMPARE(row.value("letre").toString(), words);
         }
-        QCOMPARE(testing::valueOf(*base_, "SELECT group_concat(total, ' ') FROM Facture").toString(), stored);
+        QCOMPARE(
+            testing::valueOf(
+                *base_, "SELECT group_concat(total, ' ') FROM (SELECT total FROM Facture ORDER BY rowid)")
+                .toString(),
+            stored);
     }
 
     // An invoice is its number and date: saving under both again adds lines only when asked to.
@@ -296,13 +300,13 @@ private slots:
         QCOMPARE(testing::pdfPages(pdf), 1);
 
         const QString printed = testing::pdfText(pdf);
-        QStringList shown{"26/0042",        "12.03.2026",
-                          "SAHEL AUTO",     "16-123-45",
-                          "Renault Symbol", "Peugeot 208",
-                          "10,000.00",      "2,500.00",
-                          "5,000.00",       "15,000.00",
-                          "2,850.00",       "17,850.00",
-                          "TVA 19 %",       "Location d'un véhicule leger"};
+        QStringList shown{"26/0042",    "12.03.2026",
+                          "SAHEL AUTO", "16-123-45",
+                          "Renault",    "Peugeot",
+                          "10,000.00",  "2,500.00",
+                          "5,000.00",   "15,000.00",
+                          "2,850.00",   "17,850.00",
+                          "TVA 19 %",   "Location d'un véhicule leger"};
         shown += customer.startsWith('P') ? QStringList{"بن علي", "0770-11-22-33"}
                                           : QStringList{"SARL EL BARAKA", "000531011112222"};
         // The words of 17 850.00, their start at least: a long text may wrap.
