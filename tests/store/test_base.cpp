@@ -32,6 +32,7 @@ const QStringList laterIndexes = {
     "reservation_cod_cli",
     "CONTRAT_CLI_Cod_che",
     "contrat_soc_Cod_che",
+    "Facture_date_fac_cod_fac",
 };
 
 // Runs `statements` on the file at `path` through a connection of its own.

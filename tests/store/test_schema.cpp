@@ -248,6 +248,13 @@ private slots:
                                             << "Facture_cod_fac";
         QTest::newRow("invoice lines of a period") << "SELECT * FROM Facture WHERE date_fac BETWEEN ? AND ?"
                                                    << "Facture_date_fac";
+        QTest::newRow("an invoice by number and date")
+            << "DELETE FROM Facture WHERE date_fac = ? AND cod_fac = ?"
+            << "Facture_date_fac_cod_fac";
+        QTest::newRow("the invoices of a period")
+            << "SELECT cod_fac, date_fac, sum(total) FROM Facture GROUP BY date_fac, cod_fac "
+               "HAVING date_fac >= ? AND date_fac <= ? ORDER BY date_fac, cod_fac"
+            << "Facture_date_fac_cod_fac";
         QTest::newRow("an invoice's heading") << "SELECT * FROM Date_facture WHERE cod_fac = ?"
                                               << "Date_facture_cod_fac";
         QTest::newRow("invoices of a period") << "SELECT * FROM Date_facture WHERE date_fac BETWEEN ? AND ?"

@@ -174,6 +174,14 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral(
                  "CREATE INDEX IF NOT EXISTS contrat_soc_mate_cod_cont ON contrat_soc (mate, cod_cont)"),
          }},
+        {9,
+         {
+             // An invoice is its number and date: its lines are found by both, and the list of invoices
+             // groups them in this index's order, their totals read from it alone.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS Facture_date_fac_cod_fac ON Facture (date_fac, cod_fac, "
+                 "total)"),
+         }},
     };
     return steps;
 }

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 8;
+PRAGMA user_version = 9;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -186,6 +186,7 @@ CREATE TABLE Facture (
 ) STRICT;
 CREATE INDEX Facture_cod_fac ON Facture (cod_fac);
 CREATE INDEX Facture_date_fac ON Facture (date_fac);
+CREATE INDEX Facture_date_fac_cod_fac ON Facture (date_fac, cod_fac, total);
 
 CREATE TABLE Date_facture (
     cod_fac    TEXT CHECK (length(cod_fac) <= 7),

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "reports/report.h"
+#include "store/base.h"
+#include "store/listing.h"
+#include "store/table.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace billing {
+
+// One line of an invoice: a vehicle rented for some days.
+struct InvoiceLine {
+    QString vehicle; // mate
+    int quantity = 0;
+    // In centimes, as typed: the base keeps whole dinars, so a price with centimes is refused rather than
+    // rounded.
+    qint64 unitPrice = 0;
+    int days = 0;
+
+    // Days × unit price, in centimes; the quantity does not enter it.
+    qint64 amount() const { return unitPrice * days; }
+};
+
+// An invoice as it is typed: its identity is its number and date together.
+struct InvoiceDraft {
+    QString number; // cod_fac, "99/9999"
+    QDate date;
+    QString customer; // a client's cod_cli or a company's cod_soc
+    QList<InvoiceLine> lines;
+};
+
+// What an invoice comes to, in centimes. The TVA is 19 % of whole dinars, so it falls on the centime and
+// needs no rounding.
+struct InvoiceTotals {
+    qint64 withoutTax = 0;
+    qint64 tax = 0;
+    qint64 withTax = 0;
+
+    static InvoiceTotals of(qint64 sumInDinars, bool withTva);
+};
+
+// The amount in words in the language of the interface: NumdAr under "AR", NumdFr otherwise.
+QString amountInWords(qint64 centimes, const QString& languageCode);
+
+// The invoices, kept one row per line in Facture.
+class Invoices {
+    Q_DECLARE_TR_FUNCTIONS(billing::Invoices)
+
+public:
+    explicit Invoices(store::Base& base) : base_(base) {}
+
+    // Two digits, "/", four digits.
+    static bool isWellFormedNumber(const QString& number);
+
+    // Every reason the draft cannot be stored, all at once: the header under "number", "date" or "customer",
+    // each wrong line under "line<n>" (n counted from 1).
+    store::Problem check(const InvoiceDraft& draft) const;
+
+    // An invoice with this number and date is stored: saving the draft would add its lines to it, which the
+    // screen asks about first.
+    bool exists(const QString& number, const QDate& date) const;
+
+    // Stores every line of the draft in one transaction, or none. An invoice already stored under the same
+    // number and date is refused unless `addToStored`, which adds the lines to it.
+    store::Problem save(const InvoiceDraft& draft, bool addToStored);
+
+    // Deletes every line of the invoice, in one transaction.
+    store::Problem remove(const QString& number, const QDate& date);
+
+    // The lines of a stored invoice, in the order they were stored, with its customer; none when it is not.
+    std::optional<InvoiceDraft> load(const QString& number, const QDate& date) const;
+
+    // The printed invoice with or without TVA, its words in the language `languageCode` names ("FR", "AR").
+    // The page of its addressee's kind is printed, the other hidden ("Page1" the company's, "Page2" the
+    // client's); nothing, with the reason in `problem`, when the invoice is not stored or its customer is
+    // neither a client nor a company.
+    std::optional<reports::Report> printed(const QString& number, const QDate& date, bool withTva,
+                                           const QString& languageCode, QString* problem) const;
+
+    static QString headerMissing();
+    static QString numberWrong();
+    static QString alreadyStored(const QString& number, const QDate& date);
+    static QString deleteQuestion();
+
+private:
+    store::Base& base_;
+};
+
+// The invoices as their list shows them: one row per number and date, with the sum of its lines, by date.
+class InvoiceList : public store::Listing {
+    Q_DECLARE_TR_FUNCTIONS(billing::InvoiceList)
+
+public:
+    explicit InvoiceList(const store::Base& base) : base_(base) {}
+
+    QList<store::Column> columns() const override;
+    // Number and date together ("yyyy-MM-dd cod_fac"): a number alone may be used on several days.
+    QString keyField() const override { return QStringLiteral("invoice"); }
+    QSqlQuery rows(const store::Filter& filter) const override;
+    store::Totals totals(const store::Filter& filter) const override;
+    store::Filter period(const QDate& from, const QDate& to) const override {
+        return store::periodOf(QStringLiteral("date_fac"), from, to);
+    }
+
+private:
+    QString grouped(const store::Filter& filter) const;
+
+    const store::Base& base_;
+};
+
+} // namespace billing
