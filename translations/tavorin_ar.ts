@@ -37,6 +37,68 @@
     </message>
 </context>
 <context>
+    <name>billing::InvoiceList</name>
+    <message>
+        <source>Code Facture</source>
+        <translation>رقم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Date Facture</source>
+        <translation>تاريخ الفاتورة</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>المبلغ</translation>
+    </message>
+</context>
+<context>
+    <name>billing::Invoices</name>
+    <message>
+        <source>La facture n&apos;a aucune ligne.</source>
+        <translation>لا تحتوي الفاتورة على أي سطر.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun véhicule n&apos;est choisi.</source>
+        <translation>السطر %1 : لم يتم اختيار أي سيارة.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la quantité, le prix unitaire et le nombre de jours ne peuvent être négatifs.</source>
+        <translation>السطر %1 : لا يمكن أن تكون الكمية أو السعر الوحدوي أو عدد الأيام سالبة.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la quantité et le nombre de jours ne dépassent pas %2.</source>
+        <translation>السطر %1 : لا تتجاوز الكمية وعدد الأيام %2.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le prix unitaire se compte en dinars entiers, sans centimes.</source>
+        <translation>السطر %1 : يُحسب السعر الوحدوي بالدينار الكامل، دون سنتيمات.</translation>
+    </message>
+    <message>
+        <source>La facture N° %1 du %2 n&apos;existe pas.</source>
+        <translation>الفاتورة رقم %1 بتاريخ %2 غير موجودة.</translation>
+    </message>
+    <message>
+        <source>Le code %1 de cette facture n&apos;est ni celui d&apos;un client ni celui d&apos;une entreprise : la facture ne peut être imprimée.</source>
+        <translation>الرمز %1 لهذه الفاتورة ليس رمز زبون ولا رمز مؤسسة : لا يمكن طباعة الفاتورة.</translation>
+    </message>
+    <message>
+        <source>Saiise le Némero Facture et Date Facture et Doir</source>
+        <translation>أدخل رقم الفاتورة وتاريخ الفاتورة والزبون</translation>
+    </message>
+    <message>
+        <source>Le numéro de facture s&apos;écrit NN/NNNN, par exemple 26/0042.</source>
+        <translation>يُكتب رقم الفاتورة على الشكل NN/NNNN، مثلا 26/0042.</translation>
+    </message>
+    <message>
+        <source>La facture N° %1 du %2 existe déjà.</source>
+        <translation>الفاتورة رقم %1 بتاريخ %2 موجودة من قبل.</translation>
+    </message>
+    <message>
+        <source>Voulez vous cette supprimer facture</source>
+        <translation>هل تريد حذف هذه الفاتورة؟</translation>
+    </message>
+</context>
+<context>
     <name>contracts::ContractSearch</name>
     <message>
         <source>N° contrat</source>
