@@ -314,7 +314,6 @@ store::Record ContractSearch::detail(const QString& number) const {
         if (const std::optional<store::Record> driver = customers::Drivers(base_).load(contract.driver))
             detail.insert(*driver);
     }
-    detail.insert(contractRecord(contract));
     detail.insert(*stored);
     return detail;
 }
