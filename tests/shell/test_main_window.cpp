@@ -121,14 +121,15 @@ private slots:
     }
 
     void entriesWithoutAScreenAreDisabled() {
-        QVERIFY(!window_->entryButton(Screen::Invoices)->isEnabled());
+        QVERIFY(!window_->entryButton(Screen::ProformaInvoice)->isEnabled());
         QVERIFY(!window_->entryButton(Screen::Statistics)->isEnabled());
+        QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Vehicles)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Catalogue)->isEnabled());
-        window_->open(Screen::Invoices); // nothing to open: nothing changes
+        window_->open(Screen::ProformaInvoice); // nothing to open: nothing changes
         QVERIFY(window_->isDashboardShown());
-        window_->provide(Screen::Invoices, [](QWidget*) { return new QWidget; });
-        QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
+        window_->provide(Screen::ProformaInvoice, [](QWidget*) { return new QWidget; });
+        QVERIFY(window_->entryButton(Screen::ProformaInvoice)->isEnabled());
     }
 
     void dockedScreenGivesTheDashboardBackWhenItCloses() {

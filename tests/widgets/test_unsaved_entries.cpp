@@ -1,5 +1,7 @@
 // Typed data is never lost by leaving: every entry screen and both contract sheets ask before they close
 // with something typed (Oui saves, Non drops, Annuler stays), and close at once when nothing was typed.
+#include "billing/invoice_lines.h"
+#include "billing/invoice_screen.h"
 #include "contracts/contract_sheet.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
@@ -8,7 +10,9 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 #include "widgets/entry_screen.h"
+#include "widgets/record_grid.h"
 
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -78,6 +82,20 @@ const QMap<QString, Screen>& screens() {
                   probe.type("cod_che", "7");
                   probe.press("cod_che");
                   probe.type("nom_che", "HADJ");
+              }
+          }}},
+        {"invoice",
+         {[](const store::Workspace& w, store::Base& b) { return new billing::InvoiceScreen(w, b, "FR"); },
+          "Facture",
+          [](const testing::ScreenProbe& probe, bool typed) {
+              probe.click("new");
+              if (typed) {
+                  probe.type("number", "26/0001");
+                  probe.type("date", "12/12/2026");
+                  probe.type("customer", "P\\0001");
+                  probe.press("customer");
+                  QAbstractItemModel* lines = probe.find<widgets::RecordGrid>("lineGrid")->view()->model();
+                  lines->setData(lines->index(0, billing::InvoiceLinesModel::Model), "16-123-45");
               }
           }}},
         {"client contract",

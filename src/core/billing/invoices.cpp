@@ -227,6 +227,44 @@ std::optional<reports::Report> Invoices::printed(const QString& number, const QD
     return report;
 }
 
+QList<Choice> Invoices::customers() const {
+    // The codes differ by their letter, so clients come before companies in code order.
+    QSqlQuery query = store::runBound(
+        base_,
+        QStringLiteral("SELECT cod_cli, trim(coalesce(nom, '') || ' ' || coalesce(prenom, '')) FROM client "
+                       "UNION ALL SELECT cod_soc, coalesce(nom_soc, '') FROM Societe ORDER BY 1"),
+        {});
+    QList<Choice> choices;
+    while (query.next()) {
+        const QString code = query.value(0).toString();
+        // Isolated, so that an Arabic name does not carry the code to its other side.
+        choices.append(
+            {code, code + QStringLiteral("  ") + QChar(0x2068) + query.value(1).toString() + QChar(0x2069)});
+    }
+    return choices;
+}
+
+QList<Choice> Invoices::vehicles() const {
+    QSqlQuery query = store::runBound(
+        base_, QStringLiteral("SELECT mate, coalesce(mode, '') FROM vehicule ORDER BY mode, mate"), {});
+    QList<Choice> choices;
+    while (query.next())
+        choices.append({query.value(0).toString(), query.value(1).toString()});
+    return choices;
+}
+
+QString Invoices::customerName(const QString& code) const {
+    const QVariantMap client =
+        firstRow(base_, QStringLiteral("SELECT nom, prenom FROM client WHERE cod_cli = ?"), code);
+    if (!client.isEmpty())
+        return (client.value(QStringLiteral("nom")).toString() + QLatin1Char(' ') +
+                client.value(QStringLiteral("prenom")).toString())
+            .trimmed();
+    return firstRow(base_, QStringLiteral("SELECT nom_soc FROM Societe WHERE cod_soc = ?"), code)
+        .value(QStringLiteral("nom_soc"))
+        .toString();
+}
+
 QString Invoices::headerMissing() {
     return tr("Saiise le Némero Facture et Date Facture et Doir");
 }

@@ -48,6 +48,12 @@ struct InvoiceTotals {
 // The amount in words in the language of the interface: NumdAr under "AR", NumdFr otherwise.
 QString amountInWords(qint64 centimes, const QString& languageCode);
 
+// A customer or a vehicle as a drop-down offers it: its code and what is shown of it.
+struct Choice {
+    QString code;
+    QString label;
+};
+
 // The invoices, kept one row per line in Facture.
 class Invoices {
     Q_DECLARE_TR_FUNCTIONS(billing::Invoices)
@@ -82,6 +88,15 @@ public:
     // neither a client nor a company.
     std::optional<reports::Report> printed(const QString& number, const QDate& date, bool withTva,
                                            const QString& languageCode, QString* problem) const;
+
+    // Every client, then every company, by code, shown with the code before the name: two customers of the
+    // same name are told apart.
+    QList<Choice> customers() const;
+    // Every vehicle, by model and registration: its registration and its model.
+    QList<Choice> vehicles() const;
+    // The customer's name as the detail of an invoice shows it: a company's, or a client's name and first
+    // name; empty when the code is neither.
+    QString customerName(const QString& code) const;
 
     static QString headerMissing();
     static QString numberWrong();

@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
@@ -50,6 +51,9 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::Agency, [&window](QWidget* parent) {
         return new customers::AgencyScreen(window.workspace(), window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::Invoices, [&window](QWidget* parent) {
+        return new billing::InvoiceScreen(window.workspace(), window.base(), window.languageCode(), parent);
     });
     window.provide(Screen::Vehicles,
                    [&window](QWidget* parent) { return new fleet::VehicleRegister(window.base(), parent); });

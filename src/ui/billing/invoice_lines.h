@@ -1,0 +1,91 @@
+#pragma once
+
+#include "billing/invoices.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+namespace billing {
+
+// The lines of an invoice being typed, held here until it is saved: the vehicle (its registration shown
+// beside the model chosen), quantity, unit price, days, and the amount computed from them.
+class InvoiceLinesModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Registration, Model, Quantity, UnitPrice, Days, Amount, ColumnCount };
+
+    explicit InvoiceLinesModel(QObject* parent = nullptr);
+
+    // The vehicles a line may name (registration → model), offered by the model column.
+    void setVehicles(const QList<Choice>& vehicles);
+    const QList<Choice>& vehicles() const { return vehicles_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The model column takes a registration; the price a typed amount; quantity and days whole numbers.
+    // Anything else is refused and the line keeps its value.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    static bool isEditable(int column);
+
+    void clear();
+    // Lines as stored, shown as they are (a vehicle since deleted included).
+    void setLines(const QList<InvoiceLine>& lines);
+    // A new line (one vehicle for one day, no price yet) at the end; its row.
+    int appendLine();
+    void removeLine(int row);
+
+    // The lines as they would be stored, line n on row n - 1: the lines appended after the last one typed
+    // and never touched are left out, as lines that were never begun.
+    QList<InvoiceLine> lines() const;
+    // Something was typed on the row.
+    bool isTyped(int row) const { return row >= 0 && row < rows_.size() && rows_.at(row).touched; }
+    // A line was typed: there is something to save or to lose.
+    bool hasTypedLines() const;
+    // Sum of the amounts, in centimes.
+    qint64 sum() const;
+
+signals:
+    // What is typed changed (a line added, edited or removed).
+    void linesChanged();
+
+private:
+    struct Row {
+        InvoiceLine line;
+        bool touched = false;
+    };
+    QString modelOf(const QString& registration) const;
+
+    QList<Row> rows_;
+    QList<Choice> vehicles_;
+};
+
+// The editors of the line grid: a drop-down of the vehicles by model, whole numbers, amounts. Enter in an
+// editor commits it and calls `advance`, which moves on to the next cell.
+class InvoiceLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    InvoiceLineDelegate(const InvoiceLinesModel& model, std::function<void()> advance,
+                        QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
+private:
+    const InvoiceLinesModel& model_;
+    std::function<void()> advance_;
+};
+
+} // namespace billing
