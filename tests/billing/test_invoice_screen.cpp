@@ -233,6 +233,7 @@ private slots:
         QCOMPARE(lines->index(1, InvoiceLinesModel::Registration).data().toString(), "GONE-1");
         QCOMPARE(detail.grid()->footer(), "Montant : 14,500.00");
         QCOMPARE(detail.grid()->view()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!(lines->flags(lines->index(0, InvoiceLinesModel::UnitPrice)) & Qt::ItemIsEditable));
     }
 
     // Two clients of the same name are two entries of "Doit", each with its code.

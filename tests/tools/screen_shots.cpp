@@ -1,5 +1,7 @@
 // Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
+#include "billing/invoice_lines.h"
+#include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
@@ -17,11 +19,13 @@
 #include "store/base.h"
 #include "store/formats.h"
 #include "support/temp_workspace.h"
+#include "widgets/date_field.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSqlQuery>
 #include <QTranslator>
@@ -78,6 +82,18 @@ void fill(store::Base& base) {
                                   {"TEL", "041-23-45-67"},
                                   {"MOB", "0555-12-34-56"},
                                   {"log", png}});
+    billing::Invoices invoices(base);
+    invoices.save(
+        {QStringLiteral("26/0041"),
+         QDate(2026, 12, 2),
+         QStringLiteral("S\\0002"),
+         {{QStringLiteral("16-123-45"), 2, 450000, 3}, {QStringLiteral("31-777-16"), 1, 500000, 1}}},
+        false);
+    invoices.save({QStringLiteral("26/0042"),
+                   QDate(2026, 12, 4),
+                   QStringLiteral("P\\0002"),
+                   {{QStringLiteral("09-555-31"), 1, 1000000, 1}}},
+                  false);
     query.exec(
         "INSERT INTO Chauffeur (cod_che, nom_che, pre_che, dat_che, tel_che) VALUES "
         "('007', 'HADJ', 'KARIM', '13/05/1980', '0550112233'), ('012', 'بن يوسف', 'مراد', NULL, NULL)");
@@ -106,6 +122,7 @@ int main(int argc, char** argv) {
     if (!base.open(folder.addBase("Oran")).isEmpty())
         return 1;
     fill(base);
+    billing::Invoices invoices(base);
     for (const QString& code : {QStringLiteral("FR"), QStringLiteral("AR")}) {
         shell::applyInterfaceLanguage(folder.workspace(), code);
         const QString suffix = code.toLower();
@@ -193,6 +210,27 @@ int main(int argc, char** argv) {
                 fleet::AlertList list(base, alert, QDate::currentDate());
                 shoot(&list, out + QStringLiteral("/alert_%1_").arg(int(alert)) + suffix + ".png", true);
             }
+        }
+        {
+            billing::InvoiceScreen screen(folder.workspace(), base, code);
+            shoot(&screen, out + "/invoices_" + suffix + ".png");
+            screen.newInvoice();
+            screen.numberField()->setText(QStringLiteral("26/0043"));
+            screen.dateField()->setDate(QDate(2026, 12, 13));
+            screen.chooseCustomer(QStringLiteral("P\\0002"));
+            billing::InvoiceLinesModel* lines = screen.lines();
+            for (const auto& [vehicle, price] :
+                 {std::pair{"16-123-45", "4500"}, std::pair{"31-777-16", "10000"}}) {
+                const int row = lines->appendLine();
+                lines->setData(lines->index(row, billing::InvoiceLinesModel::Model),
+                               QString::fromLatin1(vehicle));
+                lines->setData(lines->index(row, billing::InvoiceLinesModel::UnitPrice),
+                               QString::fromLatin1(price));
+                lines->setData(lines->index(row, billing::InvoiceLinesModel::Days), 3);
+            }
+            shoot(&screen, out + "/invoice_entry_" + suffix + ".png");
+            billing::InvoiceDetail detail(invoices, QStringLiteral("26/0041"), QDate(2026, 12, 2));
+            shoot(&detail, out + "/invoice_detail_" + suffix + ".png", true);
         }
         {
             customers::DriverFile screen(base);

@@ -53,7 +53,7 @@ QVariant InvoiceLinesModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return int(index.column() >= Quantity ? Qt::AlignRight | Qt::AlignVCenter
                                               : Qt::AlignLeading | Qt::AlignVCenter);
-    if (role == Qt::BackgroundRole && !isEditable(index.column()))
+    if (role == Qt::BackgroundRole && !readOnly_ && !isEditable(index.column()))
         return QColor(0xee, 0xee, 0xee);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
@@ -104,7 +104,7 @@ bool InvoiceLinesModel::isEditable(int column) {
 
 Qt::ItemFlags InvoiceLinesModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && isEditable(index.column()))
+    if (index.isValid() && !readOnly_ && isEditable(index.column()))
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -33,6 +33,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     static bool isEditable(int column);
+    // Shown only: no cell is edited, and none is greyed as computed.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     void clear();
     // Lines as stored, shown as they are (a vehicle since deleted included).
@@ -64,6 +66,7 @@ private:
 
     QList<Row> rows_;
     QList<Choice> vehicles_;
+    bool readOnly_ = false;
 };
 
 // The editors of the line grid: a drop-down of the vehicles by model, whole numbers, amounts. Enter in an

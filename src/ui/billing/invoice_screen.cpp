@@ -492,6 +492,7 @@ InvoiceDetail::InvoiceDetail(const Invoices& invoices, const QString& number, co
 
     auto* model = new InvoiceLinesModel(this);
     model->setVehicles(invoices.vehicles());
+    model->setReadOnly(true);
     if (invoice)
         model->setLines(invoice->lines);
     grid_ = new widgets::RecordGrid;
