@@ -49,7 +49,8 @@ class TestInvoiceScreen : public QObject {
         QCOMPARE(focused(), screen_->dateField()->lineEdit());
         keys(date);
         QCOMPARE(focused(), screen_->customerField());
-        QCOMPARE(screen_->customerField()->lineEdit()->selectedText(), screen_->customerField()->currentText());
+        QCOMPARE(screen_->customerField()->lineEdit()->selectedText(),
+                 screen_->customerField()->currentText());
         QTest::keyClicks(screen_->customerField()->lineEdit(), customer);
         QTest::keyClick(screen_->customerField()->lineEdit(), Qt::Key_Return);
     }
@@ -186,7 +187,11 @@ private slots:
         QFETCH(QString, said);
         testing::ScriptedPrompter prompter;
         typeHeader(number, "12/03/2026", customer);
-        typeLine("16-123-45", "1", price, "2");
+        // The line set straight: a customer naming no one keeps Enter in "Doit".
+        InvoiceLinesModel* lines = screen_->lines();
+        const int row = lines->rowCount() ? 0 : lines->appendLine();
+        lines->setData(lines->index(row, InvoiceLinesModel::Model), "16-123-45");
+        lines->setData(lines->index(row, InvoiceLinesModel::UnitPrice), price);
         QVERIFY(!screen_->save());
         QCOMPARE(prompter.messages().size(), 1);
         QCOMPARE(prompter.messages().first().title, "Message");
@@ -236,16 +241,35 @@ private slots:
         QVERIFY(!(lines->flags(lines->index(0, InvoiceLinesModel::UnitPrice)) & Qt::ItemIsEditable));
     }
 
-    // Two clients of the same name are two entries of "Doit", each with its code.
+    // Two clients of the same name are two entries of "Doit", each with its code. Enter takes the one
+    // customer a part of a name or code names; with several or none, it stays in "Doit".
+    void customersAreToldApartByCode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("part of a name") << "baraka"
+                                        << "S\\0001";
+        QTest::newRow("a code") << "p\\0002"
+                                << "P\\0002";
+        QTest::newRow("a name twice") << "benali"
+                                      << "";
+        QTest::newRow("no one") << "zzz"
+                                << "";
+    }
+
     void customersAreToldApartByCode() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
         testing::ScreenProbe probe(screen_.get());
         probe.click("new");
         QComboBox* customers = screen_->customerField();
         QCOMPARE(customers->count(), 3);
         QVERIFY(customers->itemText(0).startsWith("P\\0001"));
         QVERIFY(customers->itemText(1).startsWith("P\\0002"));
-        screen_->chooseCustomer("P\\0002");
-        QCOMPARE(screen_->chosenCustomer(), "P\\0002");
+        customers->setFocus();
+        QTest::keyClicks(customers->lineEdit(), typed);
+        QTest::keyClick(customers->lineEdit(), Qt::Key_Return);
+        QCOMPARE(screen_->chosenCustomer(), chosen);
+        QCOMPARE(screen_->lines()->rowCount(), chosen.isEmpty() ? 0 : 1);
     }
 };
 

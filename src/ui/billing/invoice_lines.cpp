@@ -24,10 +24,12 @@ QString twoDigits(int value) {
 
 InvoiceLinesModel::InvoiceLinesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+// Rows are removed and cells changed, never the model reset: a reset would give the grid's columns back
+// their default sizes.
 void InvoiceLinesModel::setVehicles(const QList<Choice>& vehicles) {
-    beginResetModel();
     vehicles_ = vehicles;
-    endResetModel();
+    if (!rows_.isEmpty())
+        emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1));
 }
 
 int InvoiceLinesModel::rowCount(const QModelIndex& parent) const {
@@ -147,9 +149,11 @@ bool InvoiceLinesModel::setData(const QModelIndex& index, const QVariant& value,
 }
 
 void InvoiceLinesModel::clear() {
-    beginResetModel();
-    rows_.clear();
-    endResetModel();
+    if (!rows_.isEmpty()) {
+        beginRemoveRows({}, 0, int(rows_.size()) - 1);
+        rows_.clear();
+        endRemoveRows();
+    }
     emit linesChanged();
 }
 

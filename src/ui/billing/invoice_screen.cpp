@@ -128,8 +128,11 @@ InvoiceScreen::InvoiceScreen(const store::Workspace& workspace, store::Base& bas
     for (const auto& [column, width] :
          {std::pair{InvoiceLinesModel::Registration, 120}, std::pair{InvoiceLinesModel::Model, 260},
           std::pair{InvoiceLinesModel::Quantity, 80}, std::pair{InvoiceLinesModel::UnitPrice, 130},
-          std::pair{InvoiceLinesModel::Days, 110}})
+          std::pair{InvoiceLinesModel::Days, 110}}) {
+        // Sized here once: the grid would fit them to their first lines, too narrow for what comes next.
+        columns->setSectionResizeMode(column, QHeaderView::Fixed);
         columns->resizeSection(column, width);
+    }
     auto* addLine = new QToolButton;
     addLine->setObjectName(QStringLiteral("addLine"));
     addLine->setText(QStringLiteral("+"));
@@ -297,6 +300,16 @@ void InvoiceScreen::editCell(int row, int column) {
 }
 
 void InvoiceScreen::goToLines() {
+    if (chosenCustomer().isEmpty() && !customer_->currentText().trimmed().isEmpty()) {
+        // Part of a name or code typed: the one customer it names is taken; several are offered to choose.
+        QAbstractItemModel* matches = customer_->completer()->completionModel();
+        customer_->completer()->setCompletionPrefix(customer_->currentText());
+        if (matches->rowCount() != 1) {
+            customer_->completer()->complete();
+            return;
+        }
+        chooseCustomer(matches->index(0, 0).data(Qt::UserRole).toString());
+    }
     // The first line still without a vehicle, or a new one after those typed.
     for (int row = 0; row < lines_->rowCount(); ++row) {
         if (lines_->index(row, InvoiceLinesModel::Registration).data().toString().isEmpty()) {
@@ -310,6 +323,12 @@ void InvoiceScreen::goToLines() {
 void InvoiceScreen::advance() {
     const QModelIndex current = lineGrid_->view()->currentIndex();
     const int row = current.isValid() ? current.row() : 0;
+    // Enter on the vehicle of a line not begun: the lines are done.
+    if (current.isValid() && current.column() == InvoiceLinesModel::Model && !lines_->isTyped(row) &&
+        row > 0) {
+        saveButton_->setFocus();
+        return;
+    }
     for (int column = (current.isValid() ? current.column() : -1) + 1;
          column < InvoiceLinesModel::ColumnCount; ++column) {
         if (InvoiceLinesModel::isEditable(column)) {
