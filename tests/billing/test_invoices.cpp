@@ -151,6 +151,42 @@ private slots:
         QCOMPARE(list.totals(list.period(day.addDays(1), {})).count, 1);
     }
 
+    // The list read by page from either end, and where an invoice stands in it, as its rows give them: past
+    // the count from the end that is cut short, several numbers on a day, a period, an invoice left out.
+    void listReadByPageAndPosition() {
+        QStringList sql;
+        for (int i = 0; i < 700; ++i)
+            sql << QString("('%1/%2', '%3', 'P\\0001', '16-123-45', 1, 10, 1, %4)")
+                       .arg(26)
+                       .arg(1000 + (i * 37) % 700, 4, 10, QChar('0'))
+                       .arg(day.addDays(i / 3).toString(Qt::ISODate))
+                       .arg(i);
+        testing::execute(*base_,
+                         "INSERT INTO Facture (cod_fac, date_fac, cod_soc, mate, qtt, PU, jeur, total) "
+                         "VALUES " +
+                             sql.join(", "));
+        billing::InvoiceList list(*base_);
+        for (const store::Filter& filter :
+             {store::Filter{}, list.period(day.addDays(10), day.addDays(200))}) {
+            QStringList keys;
+            QSqlQuery rows = list.rows(filter);
+            while (rows.next())
+                keys << rows.value("invoice").toString();
+            const int count = list.totals(filter).count;
+            QCOMPARE(count, keys.size());
+            for (int row : {0, 1, count / 2, count - 520, count - 2, count - 1})
+                QCOMPARE(list.position(keys.at(row), filter, count), std::optional<int>(row));
+            QSqlQuery last = list.page(filter, 1, 3, true, count, {});
+            QStringList tail;
+            while (last.next())
+                tail << last.value("invoice").toString();
+            QCOMPARE(tail, (QStringList{keys.at(count - 2), keys.at(count - 3), keys.at(count - 4)}));
+        }
+        const store::Filter late = list.period(day.addDays(100), {});
+        QCOMPARE(list.position(day.toString(Qt::ISODate) + " 26/1000", late, list.totals(late).count),
+                 std::optional<int>(-1));
+    }
+
     // Every wrong field at once, each line named; nothing stored.
     void refusals_data() {
         QTest::addColumn<InvoiceDraft>("draft");

@@ -298,10 +298,13 @@ QList<store::Column> InvoiceList::columns() const {
 // One row per invoice, grouped in the order of the index on (date_fac, cod_fac, total): neither a sort nor a
 // reading of the lines themselves. A filter is a condition on the grouped rows; the one on the date becomes a
 // range of that index.
-QString InvoiceList::grouped(const store::Filter& filter) const {
+QString InvoiceList::grouped(const store::Filter& filter, const QString& where) const {
     QString sql =
         QStringLiteral("SELECT date_fac || ' ' || cod_fac AS invoice, cod_fac, date_fac, sum(total) AS "
-                       "montant FROM Facture GROUP BY date_fac, cod_fac");
+                       "montant FROM Facture");
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" GROUP BY date_fac, cod_fac");
     if (!filter.isEmpty())
         sql += QStringLiteral(" HAVING ") + filter.where;
     return sql;
@@ -310,6 +313,45 @@ QString InvoiceList::grouped(const store::Filter& filter) const {
 QSqlQuery InvoiceList::rows(const store::Filter& filter) const {
     return store::runBound(base_, grouped(filter) + QStringLiteral(" ORDER BY date_fac, cod_fac"),
                            filter.values, true);
+}
+
+QSqlQuery InvoiceList::page(const store::Filter& filter, int offset, int limit, bool fromEnd, int count,
+                            const store::Anchor& anchor) const {
+    Q_UNUSED(count);
+    Q_UNUSED(anchor);
+    return store::runBound(base_,
+                           grouped(filter) +
+                               (fromEnd ? QStringLiteral(" ORDER BY date_fac DESC, cod_fac DESC")
+                                        : QStringLiteral(" ORDER BY date_fac, cod_fac")) +
+                               QStringLiteral(" LIMIT ? OFFSET ?"),
+                           filter.values + QVariantList{limit, offset});
+}
+
+std::optional<int> InvoiceList::position(const QVariant& key, const store::Filter& filter, int count) const {
+    // The key is "yyyy-MM-dd number".
+    const QString text = key.toString();
+    const QString date = text.left(10);
+    const QString number = text.mid(11);
+    const QVariantList self{date, number};
+    // The invoices on one side of it, counted up to `bound`: a range of the index from its date on.
+    const auto counted = [&](bool before, int bound) {
+        const QString where = before ? QStringLiteral("date_fac <= ? AND (date_fac < ? OR cod_fac < ?)")
+                                     : QStringLiteral("date_fac >= ? AND (date_fac > ? OR cod_fac > ?)");
+        QSqlQuery query = store::runBound(
+            base_, QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)").arg(grouped(filter, where)),
+            QVariantList{date, date, number} + filter.values + QVariantList{bound});
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    QSqlQuery listed = store::runBound(base_, grouped(filter, QStringLiteral("date_fac = ? AND cod_fac = ?")),
+                                       self + filter.values);
+    if (!listed.next())
+        return -1;
+    // Counted from the nearer end, which is most often the newest.
+    constexpr int near = 512;
+    const int after = counted(false, near);
+    if (after >= 0 && after < near)
+        return qMax(0, count - 1 - after);
+    return counted(true, count + 1);
 }
 
 store::Totals InvoiceList::totals(const store::Filter& filter) const {

@@ -119,12 +119,18 @@ public:
     QString keyField() const override { return QStringLiteral("invoice"); }
     QSqlQuery rows(const store::Filter& filter) const override;
     store::Totals totals(const store::Filter& filter) const override;
+    // Read by page in both directions of the index on (date_fac, cod_fac): the newest invoices, at the end,
+    // are as quick to show as the first ones.
+    bool readsByPage() const override { return true; }
+    QSqlQuery page(const store::Filter& filter, int offset, int limit, bool fromEnd, int count,
+                   const store::Anchor& anchor) const override;
+    std::optional<int> position(const QVariant& key, const store::Filter& filter, int count) const override;
     store::Filter period(const QDate& from, const QDate& to) const override {
         return store::periodOf(QStringLiteral("date_fac"), from, to);
     }
 
 private:
-    QString grouped(const store::Filter& filter) const;
+    QString grouped(const store::Filter& filter, const QString& where = {}) const;
 
     const store::Base& base_;
 };
