@@ -123,6 +123,40 @@ private slots:
             stored);
     }
 
+    // The French words follow the spelling the agency chose, the customary one when it chose none or there is
+    // no agency; the Arabic words have one spelling.
+    void wordsFollowTheAgencySpelling_data() {
+        QTest::addColumn<QVariant>("spelling"); // orth_mont saved; invalid: no agency at all
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("no agency") << QVariant() << "FR"
+                                   << "DEUX MILLES DA";
+        QTest::newRow("none chosen") << QVariant(QMetaType(QMetaType::LongLong)) << "FR"
+                                     << "DEUX MILLES DA";
+        QTest::newRow("customary") << QVariant(0) << "FR"
+                                   << "DEUX MILLES DA";
+        QTest::newRow("standard") << QVariant(1) << "FR"
+                                  << "DEUX MILLE DA";
+        QTest::newRow("standard, Arabic") << QVariant(1) << "AR" << billing::NumdAr(2000);
+    }
+
+    void wordsFollowTheAgencySpelling() {
+        QFETCH(QVariant, spelling);
+        QFETCH(QString, language);
+        QFETCH(QString, words);
+        if (spelling.isValid())
+            QCOMPARE(customers::Agency(*base_).save({{"orth_mont", spelling}}).message, QString());
+        else
+            testing::execute(*base_, "DELETE FROM Agence");
+        Invoices invoices(*base_);
+        QCOMPARE(invoices.save(invoice({line("16-123-45", 1, 2000, 1)}), false).message, QString());
+        QString problem;
+        const auto report = invoices.printed("26/0042", day, false, language, &problem);
+        QVERIFY2(report, qPrintable(problem));
+        QCOMPARE(report->datasets.value("totaux").value(0).value("letre").toString(), words);
+        QCOMPARE(report->datasets.value("facte").value(0).value("letre").toString(), words);
+    }
+
     // An invoice is its number and date: saving under both again adds lines only when asked to.
     void sameNumberAndDate() {
         Invoices invoices(*base_);

@@ -1,5 +1,6 @@
 // The agency screen: the first save on an empty table, Quitter dropping what was typed, the logo kept unless
-// another is chosen, telephones stored as typed, and the letterhead's test page in both languages.
+// another is chosen, telephones stored as typed, the invoices' spelling of amounts, and the letterhead's test
+// page in both languages.
 #include "customers/agency.h"
 #include "customers/agency_screen.h"
 #include "reports/preview_dialog.h"
@@ -10,6 +11,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QtTest>
@@ -203,6 +205,35 @@ private slots:
         QCOMPARE(value("SELECT log FROM Agence").toByteArray(), picture(Qt::blue));
     }
 
+    // How the invoices spell amounts: the customary way until another is picked, saved with the other fields
+    // and shown again; no value but those offered is stored.
+    void spellingOfTheAmounts() {
+        storeAgency(picture(Qt::red));
+        openScreen();
+        auto* spelling = probe_.find<QComboBox>("orth_mont");
+        QCOMPARE(spelling->count(), 2);
+        QCOMPARE(spelling->currentText(), QString("Comme jusqu'ici (DEUX MILLES)"));
+        spelling->setFocus();
+        QTest::keyClick(spelling, Qt::Key_Down);
+        QCOMPARE(spelling->currentText(), QString("Orthographe standard (DEUX MILLE)"));
+        probe_.click("save");
+        QCOMPARE(value("SELECT orth_mont FROM Agence").toInt(), 1);
+        QCOMPARE(value("SELECT nom_com FROM Agence").toString(), QString("SAHEL AUTO"));
+        QCOMPARE(Agency(*base_).load().value("orth_mont"), QVariant(qint64(1)));
+
+        openScreen();
+        spelling = probe_.find<QComboBox>("orth_mont");
+        QCOMPARE(spelling->currentIndex(), 1);
+        spelling->setFocus();
+        QTest::keyClick(spelling, Qt::Key_Up);
+        probe_.click("save");
+        QCOMPARE(value("SELECT orth_mont FROM Agence").toInt(), 0);
+
+        const store::Problem refused = Agency(*base_).save({{"orth_mont", 2}});
+        QCOMPARE(refused.column, QString("orth_mont"));
+        QCOMPARE(value("SELECT orth_mont FROM Agence").toInt(), 0);
+    }
+
     void tooLongTextIsRefusedAndNothingStored() {
         openScreen();
         probe_.type("Agenc", "BANQUE NATIONALE");
@@ -238,8 +269,10 @@ private slots:
             QVERIFY2(row.contains(match.captured(1)), qPrintable(match.captured(1))); // no tag left unfilled
             named << match.captured(1);
         }
-        for (const store::Field& field : customers::agencyTable().fields)
-            QVERIFY2(named.contains(field.column), qPrintable(field.column));
+        for (const store::Field& field : customers::agencyTable().fields) {
+            if (field.column != "orth_mont") // the invoices' spelling, no part of the letterhead
+                QVERIFY2(named.contains(field.column), qPrintable(field.column));
+        }
 
         QMap<QString, QImage> images;
         QString problem;

@@ -35,6 +35,12 @@ const QStringList laterIndexes = {
     "Facture_date_fac_cod_fac",
 };
 
+// The columns later versions added to the tables of older bases: a base made now loses them to play an older
+// one.
+const QStringList withoutLaterColumns = {
+    "ALTER TABLE Agence DROP COLUMN orth_mont",
+};
+
 // Runs `statements` on the file at `path` through a connection of its own.
 void runOn(const QString& path, const QStringList& statements) {
     {
@@ -49,7 +55,8 @@ void runOn(const QString& path, const QStringList& statements) {
 }
 
 // What the file at `path` holds, as lines: its version; every object of its schema, an index by its table,
-// uniqueness, columns and collations, anything else by its statement; the rows of client and CONTRAT_CLI.
+// uniqueness, columns and collations, anything else by its statement (spaced as the program compares them:
+// ALTER TABLE spaces an added column otherwise than schema.sql); the rows of client, CONTRAT_CLI and Agence.
 QStringList contentsOf(const QString& path) {
     QStringList lines;
     {
@@ -68,6 +75,7 @@ QStringList contentsOf(const QString& path) {
             "ELSE m.sql END FROM sqlite_master m ORDER BY m.type, m.name",
             "SELECT cod_cli, nom FROM client ORDER BY cod_cli",
             "SELECT cod_cont, cod_cli, mate, jou_deb, kelo_arr FROM CONTRAT_CLI ORDER BY cod_cont",
+            "SELECT nom_com, WILAYA, hex(log) FROM Agence ORDER BY rowid",
         };
         for (const QString& read : reads) {
             if (db.isOpen() && !query.exec(read))
@@ -76,6 +84,10 @@ QStringList contentsOf(const QString& path) {
                 QStringList values;
                 for (int i = 0; i < query.record().count(); ++i)
                     values << query.value(i).toString();
+                if (read == reads.at(1))
+                    values.last()
+                        .replace(QRegularExpression("\\s+"), " ")
+                        .remove(QRegularExpression(" (?=[,)])"));
                 lines << values.join(" | ");
             }
         }
@@ -118,6 +130,7 @@ QString addVersionOneBase(const testing::TempWorkspace& folder, const QString& n
     QStringList statements;
     for (const QString& index : laterIndexes)
         statements << "DROP INDEX " + index;
+    statements << withoutLaterColumns;
     statements << "PRAGMA user_version = 1"
                << "INSERT INTO client (cod_cli, nom) VALUES ('P/0001', 'BENALI')"
                << "INSERT INTO CONTRAT_CLI (cod_cont, cod_cli, mate, jou_deb, kelo_arr) "
@@ -336,11 +349,13 @@ private slots:
         QCOMPARE(upgraded.first(), QString::number(store::schema::version()));
         for (const QString& index : laterIndexes)
             QVERIFY2(indexNames(upgraded).contains(index), qPrintable(index));
-        // The same indexes, on the same columns with the same collations, as a base made by this version.
-        QCOMPARE(indexLines(upgraded), indexLines(fresh));
-        // Nothing else changed, the rows least of all.
-        const QRegularExpression notAnIndex("^(?!index )");
-        QCOMPARE(upgraded.mid(1).filter(notAnIndex), old.mid(1).filter(notAnIndex));
+        // The same tables and indexes, on the same columns with the same collations, as a base made by this
+        // version.
+        const QRegularExpression schemaLine("^(table|index) \\| ");
+        QCOMPARE(upgraded.filter(schemaLine), fresh.filter(schemaLine));
+        // The rows untouched.
+        const QRegularExpression row("^(?!(table|index) )");
+        QCOMPARE(upgraded.mid(1).filter(row), old.mid(1).filter(row));
         QVERIFY(upgraded.contains("26/00002 | P/0001 | 16-ABC-31 | 2026-02-10 | "));
     }
 
@@ -367,6 +382,7 @@ private slots:
                                line.section(" | ", 1, 1),
                                line.section(" | ", 3, 3).mid(2).remove(QRegularExpression(" [A-Z]+(?=,|$)")));
         }
+        statements << withoutLaterColumns;
         statements
             << "INSERT INTO vehicule (rowid, mate, mode, despo, PHOTO) VALUES "
                "(5, '16-ABC-31', 'CLIO', 1, zeroblob(300000)), (9, '05-XYZ-16', 'SYMBOL', 0, x'FFD8FF')"
@@ -398,6 +414,35 @@ private slots:
                  fresh.filter(QRegularExpression("^(table|index) \\|")));
         QCOMPARE(upgraded.mid(1).filter(QRegularExpression("^(?!(table|index) )")),
                  old.mid(1).filter(QRegularExpression("^(?!(table|index) )")));
+    }
+
+    // A version 9 base had no spelling of the amounts: its agency gains the column, none chosen, and keeps
+    // its letterhead; the upgraded base is one of ours the next time it is checked or opened.
+    void upgradeAddsTheAgencySpelling() {
+        testing::TempWorkspace folder;
+        const QStringList fresh = contentsOf(folder.addBase("fresh"));
+        const QString path = folder.addBase("agence");
+        QStringList statements = withoutLaterColumns;
+        statements << "INSERT INTO Agence (nom_com, WILAYA, log) VALUES ('SAHEL AUTO', 'وهران', x'89504E47')"
+                   << "PRAGMA user_version = 9";
+        runOn(path, statements);
+        const QStringList old = contentsOf(path);
+        QCOMPARE(store::Base::problemWith(path), QString());
+
+        store::Base base;
+        QCOMPARE(base.open(path), QString());
+        base.close();
+        const QStringList upgraded = contentsOf(path);
+        QCOMPARE(upgraded.first(), QString::number(store::schema::version()));
+        const QRegularExpression schemaLine("^(table|index) \\| ");
+        QCOMPARE(upgraded.filter(schemaLine), fresh.filter(schemaLine));
+        const QRegularExpression row("^(?!(table|index) )");
+        QCOMPARE(upgraded.mid(1).filter(row), old.mid(1).filter(row));
+        QVERIFY(upgraded.contains(QString::fromUtf8("SAHEL AUTO | وهران | 89504E47")));
+        QVERIFY(firstValueOf(path, "SELECT orth_mont IS NULL FROM Agence").toBool());
+
+        QCOMPARE(store::Base::problemWith(path), QString());
+        QCOMPARE(base.open(path), QString());
     }
 
     void aFailedUpgradeLeavesTheBaseAsItWas() {

@@ -48,7 +48,8 @@ const QList<QPair<QString, QString>> expectedTables = {
     {"Voiture_consomation", "cod_mat:t15 typ_con:t60 dat_con:date obs_con:t60 pri_con:decimal"},
     {"Agence",
      "nom_com:t40 NOM_com1:t30 NOM:t25 PREN:t25 ADR:t100 NIS:t15 RC:t12 N_artr:t11 cod_act:t6 Lib_act:t200 "
-     "NIF:t15 ccp:t22 Agenc:t10 TEL:t13 MOB:t15 MOB1:t15 FAX:t15 log:blob log1:blob WILAYA:t30"},
+     "NIF:t15 ccp:t22 Agenc:t10 TEL:t13 MOB:t15 MOB1:t15 FAX:t15 log:blob log1:blob WILAYA:t30 "
+     "orth_mont:yesno"},
     {"Charge", "NUM_CHA:long CHARGE:t50 DAT_charg:date MONTANT:currency OBS:t60"},
     {"Tbale_charg", "charge:t50"},
     {"reservation", "mate:t12 cod_cli:t6 dat_res:date dat_fin:date mat_soi_a:t10 mat_soi_b:t10"},

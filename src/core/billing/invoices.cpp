@@ -51,11 +51,12 @@ InvoiceTotals InvoiceTotals::of(qint64 sumInDinars, bool withTva) {
     return totals;
 }
 
-QString amountInWords(qint64 centimes, const QString& languageCode) {
+QString amountInWords(qint64 centimes, const QString& languageCode, FrenchSpelling spelling) {
     // Centimes over a hundred give the shortest decimal form, which the spelling rounds on exactly.
     const double amount = double(centimes) / 100.0;
-    return languageCode.compare(QLatin1String("AR"), Qt::CaseInsensitive) == 0 ? NumdAr(amount)
-                                                                               : NumdFr(amount);
+    if (languageCode.compare(QLatin1String("AR"), Qt::CaseInsensitive) == 0)
+        return NumdAr(amount);
+    return spelling == FrenchSpelling::Standard ? amountInStandardFrench(amount) : NumdFr(amount);
 }
 
 bool Invoices::isWellFormedNumber(const QString& number) {
@@ -203,9 +204,15 @@ std::optional<reports::Report> Invoices::printed(const QString& number, const QD
                          "la facture ne peut être imprimée.")
                           .arg(customer));
 
-    // The words are those of the amount to pay, as printed below the lines.
+    // The words are those of the amount to pay, as printed below the lines, in the agency's spelling (the
+    // customary one when no agency is stored or it chose none).
+    const reports::Report::Dataset agency = customers::agencyDataset(base_.database());
+    const FrenchSpelling spelling =
+        !agency.isEmpty() && agency.first().value(QStringLiteral("orth_mont")).toInt() == 1
+            ? FrenchSpelling::Standard
+            : FrenchSpelling::Customary;
     const InvoiceTotals totals = InvoiceTotals::of(sum, withTva);
-    const QString words = amountInWords(totals.withTax, languageCode);
+    const QString words = amountInWords(totals.withTax, languageCode, spelling);
     for (reports::Report::Row& line : lines)
         line.insert(QStringLiteral("letre"), words);
 
@@ -216,7 +223,7 @@ std::optional<reports::Report> Invoices::printed(const QString& number, const QD
                            client.isEmpty() ? reports::Report::Dataset{} : reports::Report::Dataset{client});
     report.datasets.insert(QStringLiteral("socite"), company.isEmpty() ? reports::Report::Dataset{}
                                                                        : reports::Report::Dataset{company});
-    report.datasets.insert(QStringLiteral("Agence"), customers::agencyDataset(base_.database()));
+    report.datasets.insert(QStringLiteral("Agence"), agency);
     report.datasets.insert(QStringLiteral("totaux"), {{{QStringLiteral("ht"), paper(totals.withoutTax)},
                                                        {QStringLiteral("tva"), paper(totals.tax)},
                                                        {QStringLiteral("ttc"), paper(totals.withTax)},

@@ -45,8 +45,15 @@ struct InvoiceTotals {
     static InvoiceTotals of(qint64 sumInDinars, bool withTva);
 };
 
-// The amount in words in the language of the interface: NumdAr under "AR", NumdFr otherwise.
-QString amountInWords(qint64 centimes, const QString& languageCode);
+// How amounts are spelled in French words, as the agency chooses (Agence.orth_mont).
+enum class FrenchSpelling {
+    Customary, // NumdFr, as the invoices have always printed them (DEUX MILLES); orth_mont none or 0
+    Standard,  // amountInStandardFrench (DEUX MILLE); orth_mont 1
+};
+
+// The amount in words in the language of the interface: NumdAr under "AR", French in `spelling` otherwise.
+QString amountInWords(qint64 centimes, const QString& languageCode,
+                      FrenchSpelling spelling = FrenchSpelling::Customary);
 
 // A customer or a vehicle as a drop-down offers it: its code and what is shown of it.
 struct Choice {
@@ -82,7 +89,8 @@ public:
     // The lines of a stored invoice, in the order they were stored, with its customer; none when it is not.
     std::optional<InvoiceDraft> load(const QString& number, const QDate& date) const;
 
-    // The printed invoice with or without TVA, its words in the language `languageCode` names ("FR", "AR").
+    // The printed invoice with or without TVA, its words in the language `languageCode` names ("FR", "AR"),
+    // French ones in the agency's spelling.
     // The page of its addressee's kind is printed, the other hidden ("Page1" the company's, "Page2" the
     // client's); nothing, with the reason in `problem`, when the invoice is not stored or its customer is
     // neither a client nor a company.

@@ -40,6 +40,13 @@ const store::TableDescription& agencyTable() {
                              .label = field.label,
                              .kind = store::FieldKind::Text,
                              .mask = QLatin1String(field.mask)});
+        // Amounts in French words on the invoices: the first as they have always been printed.
+        d.fields.append(
+            {.column = QStringLiteral("orth_mont"),
+             .label = QT_TRANSLATE_NOOP("customers::Agency", "Orthographe des montants"),
+             .kind = store::FieldKind::Option,
+             .choices = {QT_TRANSLATE_NOOP("customers::Agency", "Comme jusqu'ici (DEUX MILLES)"),
+                         QT_TRANSLATE_NOOP("customers::Agency", "Orthographe standard (DEUX MILLE)")}});
         d.fields.append({.column = QStringLiteral("log"),
                          .label = QT_TRANSLATE_NOOP("customers::Agency", "Logo"),
                          .kind = store::FieldKind::Image});

@@ -9,7 +9,8 @@
 
 namespace customers {
 
-// The agency's identity: the one row of Agence, keyed by its rowid, whose fields head every document.
+// The agency's identity: the one row of Agence, keyed by its rowid, whose fields head every document, and
+// how its invoices spell amounts in French words (orth_mont).
 const store::TableDescription& agencyTable();
 
 class Agency {

@@ -168,8 +168,9 @@ private:
 };
 
 // Checks that every table has the columns of the schema with their types, so that a base that lost one is
-// refused now rather than failing at every save.
-QString checkColumns(QSqlDatabase& db, const QString& fileName, const Base::Progress& progress,
+// refused now rather than failing at every save. A base of `version` need not have the columns a later
+// version added: its upgrade adds them.
+QString checkColumns(QSqlDatabase& db, const QString& fileName, int version, const Base::Progress& progress,
                      Base::Role role = Base::Role::Base) {
     QSqlQuery query(db);
     const QStringList tables = schema::tableNames();
@@ -185,10 +186,12 @@ QString checkColumns(QSqlDatabase& db, const QString& fileName, const Base::Prog
         QStringList missing, mistyped;
         for (const schema::Column& column : schema::columns(table)) {
             const auto found = types.constFind(column.name.toLower());
-            if (found == types.constEnd())
-                missing << column.name;
-            else if (found->compare(column.type, Qt::CaseInsensitive) != 0)
+            if (found == types.constEnd()) {
+                if (schema::columnAddedIn(table, column.name) <= version)
+                    missing << column.name;
+            } else if (found->compare(column.type, Qt::CaseInsensitive) != 0) {
                 mistyped << column.name;
+            }
         }
         if (missing.size() == 1)
             return damaged(fileName, Tr::tr("la table %1 n'a plus la colonne %2").arg(table, missing.first()),
@@ -238,8 +241,8 @@ QString inspect(QSqlDatabase& db, const QString& fileName, int* version, Base::R
         return Tr::tr("Cette base a été créée par une version plus récente de Tavorin.");
 
     // The columns first: a base that lost one is told so, rather than as a table defined otherwise. Tables
-    // have kept their columns through every version.
-    if (const QString problem = checkColumns(db, fileName, progress, role); !problem.isEmpty())
+    // have kept their columns through every version; later ones only added some.
+    if (const QString problem = checkColumns(db, fileName, *version, progress, role); !problem.isEmpty())
         return problem;
 
     // A trigger, a view or a check removed would act on the agency's data at the next save: a file that

@@ -182,8 +182,40 @@ const QList<Upgrade>& upgrades() {
                  "CREATE INDEX IF NOT EXISTS Facture_date_fac_cod_fac ON Facture (date_fac, cod_fac, "
                  "total)"),
          }},
+        {10,
+         {
+             // How the invoices spell amounts in French words; none, as a base kept so far, is the
+             // spelling they always had.
+             QStringLiteral("ALTER TABLE Agence ADD COLUMN orth_mont INTEGER CHECK (orth_mont IN (0, 1))"),
+         }},
     };
     return steps;
+}
+
+// A column an upgrade step added to a table in place (ALTER TABLE … ADD COLUMN): a base older than the step
+// lacks it, and its table's definition lacks it too, until the upgrade runs.
+struct AddedColumn {
+    int version;
+    QString table;
+    QString column;
+    QString definition; // as the step writes it: name, type and checks
+};
+
+const QList<AddedColumn>& addedColumns() {
+    static const QList<AddedColumn> added = [] {
+        QList<AddedColumn> result;
+        static const QRegularExpression alter(QStringLiteral("^ALTER TABLE (\\w+) ADD COLUMN ((\\w+)\\s.*)$"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+        for (const Upgrade& step : upgrades()) {
+            for (const QString& statement : step.statements) {
+                if (const QRegularExpressionMatch match = alter.match(statement); match.hasMatch())
+                    result.append({step.version, match.captured(1), match.captured(3), match.captured(2)});
+            }
+        }
+        return result;
+    }();
+    return added;
 }
 
 } // namespace
@@ -227,6 +259,15 @@ int textLimit(const QString& table, const QString& column) {
     return limits.value(table.toLower() + QLatin1Char('.') + column.toLower());
 }
 
+int columnAddedIn(const QString& table, const QString& column) {
+    for (const AddedColumn& added : addedColumns()) {
+        if (added.table.compare(table, Qt::CaseInsensitive) == 0 &&
+            added.column.compare(column, Qt::CaseInsensitive) == 0)
+            return added.version;
+    }
+    return 0;
+}
+
 QList<Column> columns(const QString& table) {
     static const QHash<QString, QList<Column>> all = [] {
         QHash<QString, QList<Column>> result;
@@ -246,13 +287,15 @@ QList<Column> columns(const QString& table) {
 namespace {
 
 // A statement as SQLite keeps it, spaced alike whatever its line breaks: "CREATE INDEX IF NOT EXISTS x" is
-// kept as "CREATE INDEX x".
+// kept as "CREATE INDEX x". No space before a comma or a closing bracket: a column that ALTER TABLE added
+// is kept as "…\n, col …)" where schema.sql writes "…,\n    col …\n)".
 QString normalised(QString sql) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression beforeCloser(QStringLiteral(" (?=[,)])"));
     static const QRegularExpression ifNotExists(
         QStringLiteral("^CREATE (UNIQUE )?(TABLE|INDEX) IF NOT EXISTS "),
         QRegularExpression::CaseInsensitiveOption);
-    sql = sql.replace(blanks, QStringLiteral(" ")).trimmed();
+    sql = sql.replace(blanks, QStringLiteral(" ")).trimmed().remove(beforeCloser);
     return sql.replace(ifNotExists, QStringLiteral("CREATE \\1\\2 "));
 }
 
@@ -292,10 +335,9 @@ QString objectLabel(const QString& type, const QString& name) {
 
 namespace {
 
-// The definitions earlier versions gave a table that a later one rebuilt: a base of that version is ours
-// until its upgrade rebuilds them (by name in lower case, normalised).
-const QHash<QString, QStringList>& formerDefinitions() {
-    static const QHash<QString, QStringList> former = {
+// The definitions of the tables an upgrade rebuilt, as the versions before it made them.
+QHash<QString, QStringList> rebuiltDefinitions() {
+    return {
         // Before version 7, the photo in the middle of the row.
         {QStringLiteral("vehicule"),
          {normalised(QStringLiteral("CREATE TABLE vehicule ( "
@@ -334,6 +376,38 @@ const QHash<QString, QStringList>& formerDefinitions() {
                                     "alr_sc     INTEGER CHECK (alr_sc BETWEEN -2147483648 AND 2147483647) "
                                     ") STRICT "))}},
     };
+}
+
+// The definitions earlier versions gave a table that a later one rebuilt or added columns to: a base of that
+// version is ours until its upgrade brings them up to date (by name in lower case, normalised).
+const QHash<QString, QStringList>& formerDefinitions() {
+    static const QHash<QString, QStringList> former = [] {
+        QHash<QString, QStringList> result = rebuiltDefinitions();
+        // Before each version that added columns: today's definition without them and those added since.
+        QList<int> versions;
+        for (const AddedColumn& added : addedColumns()) {
+            if (!versions.contains(added.version))
+                versions << added.version;
+        }
+        for (const int version : std::as_const(versions)) {
+            QHash<QString, QString> before;
+            for (const AddedColumn& added : addedColumns()) {
+                if (added.version < version)
+                    continue;
+                const QString table = added.table.toLower();
+                if (!before.contains(table))
+                    before.insert(table, ownObjects().value(table).sql);
+                const QString column = QStringLiteral(", ") + normalised(added.definition);
+                if (!before[table].contains(column))
+                    qFatal("Version %d adds %s.%s otherwise than schema.sql defines it", added.version,
+                           qPrintable(added.table), qPrintable(added.column));
+                before[table].remove(column);
+            }
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                result[it.key()] << it.value();
+        }
+        return result;
+    }();
     return former;
 }
 

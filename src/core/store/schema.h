@@ -26,6 +26,9 @@ struct Column {
 // The columns of `table` in the schema's order, empty for a table it does not have. Opening a base compares
 // every table with them, so that a base that lost a column is refused rather than failing at every save.
 QList<Column> columns(const QString& table);
+// The version whose upgrade added `column` to `table` in place, 0 for a column every version has had: a base
+// older than that lacks it until it is upgraded.
+int columnAddedIn(const QString& table, const QString& column);
 
 // What the base open on `db` holds that schema.sql does not make, each named for the user ("le déclencheur
 // vider"): a trigger, a view, a table or index that is not ours, a table of ours defined otherwise (a check

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 9;
+PRAGMA user_version = 10;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -221,6 +221,8 @@ CREATE TABLE Voiture_consomation (
 ) STRICT;
 CREATE INDEX Voiture_consomation_cod_mat ON Voiture_consomation (cod_mat);
 
+-- orth_mont: how the invoices spell amounts in French words, none or 0 as they always have (DEUX MILLES),
+-- 1 in standard French (DEUX MILLE).
 CREATE TABLE Agence (
     nom_com    TEXT CHECK (length(nom_com) <= 40),
     NOM_com1   TEXT CHECK (length(NOM_com1) <= 30),
@@ -241,7 +243,8 @@ CREATE TABLE Agence (
     FAX        TEXT CHECK (length(FAX) <= 15),
     log        BLOB,
     log1       BLOB,
-    WILAYA     TEXT CHECK (length(WILAYA) <= 30)
+    WILAYA     TEXT CHECK (length(WILAYA) <= 30),
+    orth_mont  INTEGER CHECK (orth_mont IN (0, 1))
 ) STRICT;
 
 CREATE TABLE Charge (

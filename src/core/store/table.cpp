@@ -156,6 +156,15 @@ QVariant TableDescription::stored(const Field& field, const QVariant& value, Pro
     }
     case FieldKind::Flag:
         return QVariant(value.toBool() ? 1 : 0);
+    case FieldKind::Option: {
+        if (value.isNull() || value.toString().trimmed().isEmpty())
+            return nullOf(QMetaType::LongLong);
+        bool ok = false;
+        const qint64 place = value.toString().trimmed().toLongLong(&ok);
+        if (!ok || place < 0 || place >= field.choices.size())
+            refuse(Tr::tr("« %1 » : choisissez l'une des valeurs proposées.").arg(label(field)));
+        return QVariant(place);
+    }
     case FieldKind::Image: {
         const QByteArray bytes = value.toByteArray();
         return bytes.isEmpty() ? nullOf(QMetaType::QByteArray) : QVariant(bytes);
@@ -185,6 +194,8 @@ QVariant TableDescription::loaded(const Field& field, const QVariant& stored) co
         return formats::readDate(stored.toString());
     case FieldKind::Flag:
         return stored.toInt() != 0;
+    case FieldKind::Option:
+        return QVariant(stored.toLongLong()); // none is the first choice
     case FieldKind::Image:
         return stored.toByteArray();
     }

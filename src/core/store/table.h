@@ -30,6 +30,7 @@ enum class FieldKind {
     DateText,       // a QDate that the table keeps as its text dd/MM/yyyy rather than as a date
     Flag,           // yes / no (bool)
     Choice,         // text picked from `choices` or typed
+    Option,         // one of `choices` and nothing else, kept as its place among them (qint64 0, 1, …)
     Image,          // the bytes of a picture (QByteArray)
 };
 
@@ -41,7 +42,7 @@ struct Field {
     int limit = 0;              // text: characters (0: the schema's length check); whole: digits
     bool zeroWhenEmpty = false; // a whole number the base keeps as 0 rather than none
     bool computed = false;      // shown, never typed: the screen's own rules fill it
-    QStringList choices{};
+    QStringList choices{};      // French source texts, translated in the description's context
     // A text typed through a mask, in QLineEdit's syntax ("000-00-00-00": a digit or a blank in each place);
     // it is stored as typed, without the blanks and dashes left over at its end.
     QString mask{};

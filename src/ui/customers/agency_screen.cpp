@@ -33,13 +33,13 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     const store::TableDescription& table = agencyTable();
     QStringList typed;
     for (const store::Field& field : table.fields) {
-        if (field.kind != store::FieldKind::Image)
+        if (field.isText())
             typed << field.column;
     }
     panel_ = new widgets::FieldPanel(table);
     panel_->setFrameShape(QFrame::NoFrame);
 
-    // Two columns of nine fields, the logo beside them.
+    // Two columns of nine fields, the logo beside them, the spelling of the invoices under them.
     auto* body = new QGridLayout;
     body->setHorizontalSpacing(8);
     const int half = int((typed.size() + 1) / 2);
@@ -48,6 +48,8 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
         body->addWidget(panel_->caption(typed.at(i)), i % half, column);
         body->addWidget(panel_->editor(typed.at(i)), i % half, column + 1);
     }
+    body->addWidget(panel_->caption(table::Agence::orth_mont), half, 0);
+    body->addWidget(panel_->editor(table::Agence::orth_mont), half, 1, 1, 3, Qt::AlignLeft);
     body->setColumnStretch(1, 1);
     body->setColumnStretch(3, 1);
     QWidget* logo = panel_->editor(table::Agence::log);
@@ -60,6 +62,8 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     logoColumn->addStretch(1);
     body->addLayout(logoColumn, 0, 4, half, 1);
     panel_->setBody(body);
+    // Enter walks the letterhead and saves after its last field; the spelling, seldom changed, is left to
+    // Tab and the mouse.
     panel_->setEnterOrder(typed);
 
     auto* saveButton = new QPushButton(tr("Enregistrer"));

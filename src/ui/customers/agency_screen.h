@@ -11,9 +11,10 @@ class FieldPanel;
 
 namespace customers {
 
-// The agency's identity, edited in one screen: its eighteen fields and its logo. Nothing reaches the base
-// before "Enregistrer" (Enter in the last field too); leaving by "Quitter" or Escape drops what was typed.
-// "voir" prints the letterhead's test page with what is on the screen.
+// The agency's identity, edited in one screen: its eighteen fields, its logo and how its invoices spell
+// amounts in French words. Nothing reaches the base before "Enregistrer" (Enter in the last field too);
+// leaving by "Quitter" or Escape drops what was typed. "voir" prints the letterhead's test page with what is
+// on the screen.
 class AgencyScreen : public QDialog {
     Q_OBJECT
 

@@ -124,6 +124,13 @@ QWidget* FieldPanel::makeEditor(const store::Field& field) {
             markWhenTooLong(combo->lineEdit(), limit);
         return combo;
     }
+    case store::FieldKind::Option: {
+        // Only what is offered: the place of the entry picked is what the base keeps.
+        auto* combo = new QComboBox;
+        for (const QString& choice : field.choices)
+            combo->addItem(QCoreApplication::translate(description_.context, choice.toUtf8().constData()));
+        return combo;
+    }
     case store::FieldKind::Whole: {
         auto* number = new NumberField(limit > 0 ? limit : 9);
         widgets::setReadOnly(number, field.computed);
@@ -259,6 +266,8 @@ void FieldPanel::setValue(const QString& column, const QVariant& value) {
                                                             : std::optional<qint64>(value.toLongLong()));
     else if (auto* check = qobject_cast<QCheckBox*>(editor))
         check->setChecked(value.toBool());
+    else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && !combo->isEditable())
+        combo->setCurrentIndex(value.toInt()); // an option: none is the first
     else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         const int at = combo->findData(value.toString());
         if (at >= 0)
@@ -289,6 +298,8 @@ QVariant FieldPanel::value(const QString& column) const {
     }
     if (auto* check = qobject_cast<QCheckBox*>(editor))
         return check->isChecked();
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && !combo->isEditable())
+        return combo->currentIndex() < 0 ? QVariant() : QVariant(qint64(combo->currentIndex()));
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         // A choice shown translated is stored as the base knows it; anything else as typed.
         const int at = combo->findText(combo->currentText());
