@@ -260,24 +260,30 @@ QList<store::Column> InvoiceList::columns() const {
 // One row per invoice, grouped in the order of the index on (date_fac, cod_fac, total): neither a sort nor a
 // reading of the lines themselves. A filter is a condition on the grouped rows; the one on the date becomes a
 // range of that index.
-QString InvoiceList::grouped(const store::Filter& filter) const {
+QString InvoiceList::grouped(const QString& columns, const store::Filter& filter) const {
     QString sql =
-        QStringLiteral("SELECT date_fac || ' ' || cod_fac AS invoice, cod_fac, date_fac, sum(total) AS "
-                       "montant FROM Facture GROUP BY date_fac, cod_fac");
+        QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Facture GROUP BY date_fac, cod_fac");
     if (!filter.isEmpty())
         sql += QStringLiteral(" HAVING ") + filter.where;
     return sql;
 }
 
 QSqlQuery InvoiceList::rows(const store::Filter& filter) const {
-    return store::runBound(base_, grouped(filter) + QStringLiteral(" ORDER BY date_fac, cod_fac"),
-                           filter.values, true);
+    return store::runBound(
+        base_,
+        grouped(
+            QStringLiteral("date_fac || ' ' || cod_fac AS invoice, cod_fac, date_fac, sum(total) AS montant"),
+            filter) +
+            QStringLiteral(" ORDER BY date_fac, cod_fac"),
+        filter.values, true);
 }
 
 store::Totals InvoiceList::totals(const store::Filter& filter) const {
-    QSqlQuery query = store::runBound(
-        base_, QStringLiteral("SELECT count(*), coalesce(sum(montant), 0) FROM (%1)").arg(grouped(filter)),
-        filter.values);
+    // The sums alone: the key of each invoice would be made for every row, only to be thrown away.
+    QSqlQuery query = store::runBound(base_,
+                                      QStringLiteral("SELECT count(*), coalesce(sum(montant), 0) FROM (%1)")
+                                          .arg(grouped(QStringLiteral("sum(total) AS montant"), filter)),
+                                      filter.values);
     store::Totals totals;
     if (query.next()) {
         totals.count = query.value(0).toInt();

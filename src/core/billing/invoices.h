@@ -109,7 +109,8 @@ public:
     }
 
 private:
-    QString grouped(const store::Filter& filter) const;
+    // The invoices' `columns`, one row each, those the filter keeps.
+    QString grouped(const QString& columns, const store::Filter& filter) const;
 
     const store::Base& base_;
 };
