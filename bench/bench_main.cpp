@@ -3,6 +3,7 @@
 #include "big_base.h"
 #include "cases.h"
 #include "contract_cases.h"
+#include "invoice_cases.h"
 #include "safekeeping_cases.h"
 #include "search_cases.h"
 
@@ -205,6 +206,11 @@ int main(int argc, char** argv) {
         err << "The fleet alert and safekeeping cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::InvoiceCases invoiceCases;
+    if (const QString problem = invoiceCases.setUp(options); !problem.isEmpty()) {
+        err << "The invoice cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -213,17 +219,17 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     printSummary(out, options,
                  cases.summary() + contractCases.summary() + searchCases.summary() +
-                     safekeepingCases.summary(),
+                     safekeepingCases.summary() + invoiceCases.summary(),
                  collector);
     out << "\nCases:\n";
-    for (const QString& note :
-         cases.notes() + contractCases.notes() + searchCases.notes() + safekeepingCases.notes())
+    for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes() +
+                                   safekeepingCases.notes() + invoiceCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
-        for (const QString& line :
-             cases.plans() + contractCases.plans() + searchCases.plans() + safekeepingCases.plans())
+        for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans() +
+                                       safekeepingCases.plans() + invoiceCases.plans())
             out << line << "\n";
     }
     return 0;

@@ -27,7 +27,7 @@ namespace bench {
 namespace {
 
 // Raise it whenever what the generator writes changes, so cached bases are made anew.
-constexpr int generatorVersion = 4;
+constexpr int generatorVersion = 5;
 
 // Draws that are the same on every machine: the engine's sequence is fixed by the standard, the ranges are
 // our own (the standard distributions differ between libraries).
@@ -330,13 +330,6 @@ struct LatestContract {
     QString hour;
 };
 
-struct CompanyContract {
-    QString number, company, mate;
-    QDate end;
-    int days = 0;
-    int rate = 0;
-};
-
 // How long a rental lasts: mostly a few days, sometimes weeks.
 int rentalDays(Random& random) {
     const quint64 kind = random.below(100);
@@ -357,7 +350,7 @@ const QDate lastDay(2025, 12, 31);
 constexpr int contractsPerYear = 90'000;
 constexpr int fewestContractYears = 5;
 constexpr int mostContractYears = 100; // one per two-digit year
-// Enough company contracts in every year for its invoices (yy/nnnn) to stay under 10 000.
+// Below that, a base is too small to be worth timing.
 constexpr int fewestContracts = 1'000;
 constexpr int mostContracts = contractsPerYear * mostContractYears;
 
@@ -571,7 +564,7 @@ QString fill(sqlite3* db, int contractCount) {
     const int years = contractYears(contractCount);
     std::vector<LatestContract> latest(vehicles.size());
     const auto contracts = [&](const char* table, const char* customerColumn, int count, int customers,
-                               QChar prefix, std::vector<CompanyContract>* kept) {
+                               QChar prefix) {
         const QByteArray columns =
             QByteArray("cod_cont, mate, ") + customerColumn +
             ", lie_deb, lie_fin, jou_deb, jou_fin, heu_deb, heu_fin, mon_loc, Tot_loc, "
@@ -627,17 +620,12 @@ QString fill(sqlite3* db, int contractCount) {
                 LatestContract& last = latest[v];
                 if (!last.table || start > last.start || (start == last.start && hour >= last.hour))
                     last = {table, number, start, hour};
-                if (kept)
-                    kept->push_back(
-                        {number, customer, vehicle.mate, start.addDays(length), length, vehicle.rate});
             }
         }
         check(insert);
     };
-    contracts("CONTRAT_CLI", "cod_cli", contractCount, clientCount, QLatin1Char('P'), nullptr);
-    std::vector<CompanyContract> companyContracts;
-    contracts("contrat_soc", "cod_soc", contractCount / 10, companyCount, QLatin1Char('S'),
-              &companyContracts);
+    contracts("CONTRAT_CLI", "cod_cli", contractCount, clientCount, QLatin1Char('P'));
+    contracts("contrat_soc", "cod_soc", contractCount / 10, companyCount, QLatin1Char('S'));
 
     // A vehicle is out on one contract at most, the last it left on: most of the fleet in service is out,
     // as at a busy agency, a few are in the yard for the next customer. A vehicle out of service is in too.
@@ -675,44 +663,66 @@ QString fill(sqlite3* db, int contractCount) {
             nullptr, nullptr, nullptr) != SQLITE_OK)
         problems << QString::fromUtf8(sqlite3_errmsg(db));
 
-    // Invoices of company contracts: a header with the amount in words, and its lines (yy/nnnn).
+    // Invoices as the program stores them, one row per line in Facture, with a header of the amount in words:
+    // 1 to 8 lines each, to clients and companies, numbered in order of date within each of the contracts'
+    // years (yy/nnnn).
     {
-        Insert header(db, "Date_facture", "cod_fac, date_fac, cod_soc, monto, letre, letre_son, cod_cont");
+        constexpr int invoiceLines = 100'000;
+        std::vector<int> lineCounts;
+        for (int lines = 0; lines < invoiceLines; lines += lineCounts.back())
+            lineCounts.push_back(std::min(random.between(1, 8), invoiceLines - lines));
+        const int invoices = int(lineCounts.size());
+        Insert header(db, "Date_facture", "cod_fac, date_fac, cod_soc, monto, letre, letre_son");
         Insert line(db, "Facture", "cod_fac, date_fac, cod_soc, mate, qtt, PU, jeur, total");
-        QHash<int, int> numbers; // year → last invoice number
-        int lines = 0;
-        while (lines < 100000) {
-            const CompanyContract& contract = companyContracts[random.below(companyContracts.size())];
-            const QString number = QStringLiteral("%1/%2")
-                                       .arg(contract.end.year() % 100, 2, 10, QLatin1Char('0'))
-                                       .arg(++numbers[contract.end.year()], 4, 10, QLatin1Char('0'));
-            const int count = std::min(random.between(1, 7), 100000 - lines);
-            qint64 total = 0;
-            for (int l = 0; l < count; ++l) {
-                const VehicleRow& vehicle = l == 0 ? VehicleRow{contract.mate, contract.rate}
-                                                   : vehicles[random.below(vehicles.size())];
-                const int quantity = random.between(1, 2);
-                const qint64 amount = qint64(quantity) * vehicle.rate * contract.days;
-                total += amount;
-                line.text(number)
-                    .date(contract.end)
-                    .text(contract.company)
-                    .text(vehicle.mate)
-                    .whole(quantity)
-                    .whole(vehicle.rate)
-                    .whole(contract.days)
-                    .whole(amount);
-                line.row();
+        size_t next = 0;
+        for (int y = 0; y < years; ++y) {
+            const int year = lastDay.year() - years + 1 + y;
+            const int perYear = invoices / years + (years - y <= invoices % years ? 1 : 0);
+            if (perYear > 9999) {
+                problems << QStringLiteral("%1 invoices in %2 do not fit yy/nnnn").arg(perYear).arg(year);
+                break;
             }
-            lines += count;
-            header.text(number)
-                .date(contract.end)
-                .text(contract.company)
-                .whole(total)
-                .text(billing::NumdFr(double(total)))
-                .text(billing::NumdAr(double(total)))
-                .text(contract.number);
-            header.row();
+            const QDate january(year, 1, 1);
+            std::vector<int> days(size_t(perYear), 0);
+            for (int& day : days)
+                day = int(random.below(quint64(january.daysInYear())));
+            std::sort(days.begin(), days.end());
+            for (int k = 0; k < perYear; ++k) {
+                const QString number = QStringLiteral("%1/%2")
+                                           .arg(year % 100, 2, 10, QLatin1Char('0'))
+                                           .arg(k + 1, 4, 10, QLatin1Char('0'));
+                const QDate date = january.addDays(days[size_t(k)]);
+                const QString customer = random.perMille(600)
+                                             ? QStringLiteral("S\\%1").arg(random.between(1, companyCount), 4,
+                                                                           10, QLatin1Char('0'))
+                                             : QStringLiteral("P\\%1").arg(random.between(1, clientCount), 4,
+                                                                           10, QLatin1Char('0'));
+                qint64 sum = 0;
+                for (int l = 0; l < lineCounts[next]; ++l) {
+                    const VehicleRow& vehicle = vehicles[random.below(vehicles.size())];
+                    const int rented = rentalDays(random);
+                    // As the program reckons a line: days × unit price, the quantity apart.
+                    const qint64 amount = qint64(vehicle.rate) * rented;
+                    sum += amount;
+                    line.text(number)
+                        .date(date)
+                        .text(customer)
+                        .text(vehicle.mate)
+                        .whole(random.perMille(900) ? 1 : 2)
+                        .whole(vehicle.rate)
+                        .whole(rented)
+                        .whole(amount);
+                    line.row();
+                }
+                ++next;
+                header.text(number)
+                    .date(date)
+                    .text(customer)
+                    .whole(sum)
+                    .text(billing::NumdFr(double(sum)))
+                    .text(billing::NumdAr(double(sum)));
+                header.row();
+            }
         }
         check(header);
         check(line);

@@ -183,6 +183,10 @@ private slots:
         QCOMPARE(totals.count, 2);
         QCOMPARE(totals.sums.value("montant"), 1'700'000);
         QCOMPARE(list.totals(list.period(day.addDays(1), {})).count, 1);
+        // What is typed over the amount, a sum, keeps the same invoices in the totals as in the rows.
+        const store::Totals typed = list.totals(list.filter({{"montant", "12"}}));
+        QCOMPARE(typed.count, 1);
+        QCOMPARE(typed.sums.value("montant"), 1'200'000);
     }
 
     // The list read by page from either end, and where an invoice stands in it, as its rows give them: past

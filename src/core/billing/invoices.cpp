@@ -302,13 +302,23 @@ QList<store::Column> InvoiceList::columns() const {
         "billing::InvoiceList");
 }
 
+namespace {
+
+// What the list shows of an invoice, with its key.
+const QString& listedColumns() {
+    static const QString columns =
+        QStringLiteral("date_fac || ' ' || cod_fac AS invoice, cod_fac, date_fac, sum(total) AS montant");
+    return columns;
+}
+
+} // namespace
+
 // One row per invoice, grouped in the order of the index on (date_fac, cod_fac, total): neither a sort nor a
 // reading of the lines themselves. A filter is a condition on the grouped rows; the one on the date becomes a
 // range of that index.
-QString InvoiceList::grouped(const store::Filter& filter, const QString& where) const {
-    QString sql =
-        QStringLiteral("SELECT date_fac || ' ' || cod_fac AS invoice, cod_fac, date_fac, sum(total) AS "
-                       "montant FROM Facture");
+QString InvoiceList::grouped(const QString& columns, const store::Filter& filter,
+                             const QString& where) const {
+    QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Facture");
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     sql += QStringLiteral(" GROUP BY date_fac, cod_fac");
@@ -318,7 +328,8 @@ QString InvoiceList::grouped(const store::Filter& filter, const QString& where) 
 }
 
 QSqlQuery InvoiceList::rows(const store::Filter& filter) const {
-    return store::runBound(base_, grouped(filter) + QStringLiteral(" ORDER BY date_fac, cod_fac"),
+    return store::runBound(base_,
+                           grouped(listedColumns(), filter) + QStringLiteral(" ORDER BY date_fac, cod_fac"),
                            filter.values, true);
 }
 
@@ -327,7 +338,7 @@ QSqlQuery InvoiceList::page(const store::Filter& filter, int offset, int limit, 
     Q_UNUSED(count);
     Q_UNUSED(anchor);
     return store::runBound(base_,
-                           grouped(filter) +
+                           grouped(listedColumns(), filter) +
                                (fromEnd ? QStringLiteral(" ORDER BY date_fac DESC, cod_fac DESC")
                                         : QStringLiteral(" ORDER BY date_fac, cod_fac")) +
                                QStringLiteral(" LIMIT ? OFFSET ?"),
@@ -344,13 +355,16 @@ std::optional<int> InvoiceList::position(const QVariant& key, const store::Filte
     const auto counted = [&](bool before, int bound) {
         const QString where = before ? QStringLiteral("date_fac <= ? AND (date_fac < ? OR cod_fac < ?)")
                                      : QStringLiteral("date_fac >= ? AND (date_fac > ? OR cod_fac > ?)");
-        QSqlQuery query = store::runBound(
-            base_, QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)").arg(grouped(filter, where)),
-            QVariantList{date, date, number} + filter.values + QVariantList{bound});
+        QSqlQuery query =
+            store::runBound(base_,
+                            QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)")
+                                .arg(grouped(QStringLiteral("1"), filter, where)),
+                            QVariantList{date, date, number} + filter.values + QVariantList{bound});
         return query.next() ? query.value(0).toInt() : -1;
     };
-    QSqlQuery listed = store::runBound(base_, grouped(filter, QStringLiteral("date_fac = ? AND cod_fac = ?")),
-                                       self + filter.values);
+    QSqlQuery listed = store::runBound(
+        base_, grouped(QStringLiteral("1"), filter, QStringLiteral("date_fac = ? AND cod_fac = ?")),
+        self + filter.values);
     if (!listed.next())
         return -1;
     // Counted from the nearer end, which is most often the newest.
@@ -362,9 +376,11 @@ std::optional<int> InvoiceList::position(const QVariant& key, const store::Filte
 }
 
 store::Totals InvoiceList::totals(const store::Filter& filter) const {
-    QSqlQuery query = store::runBound(
-        base_, QStringLiteral("SELECT count(*), coalesce(sum(montant), 0) FROM (%1)").arg(grouped(filter)),
-        filter.values);
+    // The sums alone: the key of each invoice would be made for every row, only to be thrown away.
+    QSqlQuery query = store::runBound(base_,
+                                      QStringLiteral("SELECT count(*), coalesce(sum(montant), 0) FROM (%1)")
+                                          .arg(grouped(QStringLiteral("sum(total) AS montant"), filter)),
+                                      filter.values);
     store::Totals totals;
     if (query.next()) {
         totals.count = query.value(0).toInt();

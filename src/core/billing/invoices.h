@@ -138,7 +138,8 @@ public:
     }
 
 private:
-    QString grouped(const store::Filter& filter, const QString& where = {}) const;
+    // The invoices' `columns`, one row each, those the filter keeps; `where` narrows the lines first.
+    QString grouped(const QString& columns, const store::Filter& filter, const QString& where = {}) const;
 
     const store::Base& base_;
 };
