@@ -2,12 +2,12 @@
 
 #include "raw_sqlite.h"
 
+#include "billing/invoice_screen.h"
 #include "billing/invoices.h"
 #include "reports/report.h"
 #include "store/base.h"
 #include "store/money.h"
 #include "store/workspace.h"
-#include "widgets/list_panel.h"
 #include "widgets/record_grid.h"
 
 #include <QCoreApplication>
@@ -123,24 +123,25 @@ struct InvoiceCases::Private {
         });
     }
 
-    // The list as a list screen shows it: search row, open period, footer of count and sum, drawn once.
-    std::unique_ptr<widgets::ListPanel> openList(QObject* watcher = nullptr) {
-        auto panel = std::make_unique<widgets::ListPanel>(list);
-        panel->enableSearch(QStringLiteral("Recherche"));
-        panel->enablePeriod();
-        panel->setFooter([](const store::Totals& totals) {
-            return QStringLiteral("Nombre : %1    Total : %2 DA")
-                .arg(totals.count)
-                .arg(store::money::onScreen(totals.sums.value(QStringLiteral("montant")),
-                                            store::money::centimes));
-        });
-        panel->resize(1280, 800);
+    // The working folder the screen and the PDF are given.
+    store::Workspace& folder() {
+        if (!workspace) {
+            workspace = std::make_unique<store::Workspace>(scratch.filePath(QStringLiteral("work")));
+            workspace->ensureDataFolder();
+        }
+        return *workspace;
+    }
+
+    // The invoice screen as the tile opens it: its list with search row and footer of count and sum, drawn
+    // once.
+    std::unique_ptr<billing::InvoiceScreen> openList(QObject* watcher = nullptr) {
+        auto screen = std::make_unique<billing::InvoiceScreen>(folder(), base, QStringLiteral("FR"));
+        screen->resize(1366, 736);
         if (watcher)
-            panel->grid()->view()->viewport()->installEventFilter(watcher);
-        panel->refresh();
-        panel->show();
+            screen->list()->view()->viewport()->installEventFilter(watcher);
+        screen->show();
         QCoreApplication::processEvents(); // laid out and painted
-        return panel;
+        return screen;
     }
 
     // The next save's number: in the year of its date, above every number the big base holds.
@@ -184,9 +185,9 @@ QString InvoiceCases::Private::setUpList() {
                 const QList<QList<raw::Value>> lines =
                     raw::rows(raw.handle(), "SELECT count(*) FROM Facture", {}, &ignored);
                 notes << QStringLiteral("invoice list opened: footer \"%1\" (%2 lines), %3 rows read")
-                             .arg(panel->grid()->footer())
+                             .arg(panel->list()->footer())
                              .arg(lines.isEmpty() ? -1 : lines.first().first().integer)
-                             .arg(panel->grid()->view()->model()->rowCount());
+                             .arg(panel->list()->view()->model()->rowCount());
                 panel.reset();
                 QCoreApplication::processEvents();
                 return QString();
@@ -276,12 +277,10 @@ QString InvoiceCases::Private::setUpSave() {
 
 // The layouts as the build lays them out in a working folder, the PDF written in it.
 QString InvoiceCases::Private::setUpPdf() {
-    workspace = std::make_unique<store::Workspace>(scratch.filePath(QStringLiteral("work")));
-    workspace->ensureDataFolder();
-    const QString folder = workspace->frenchReports();
+    const QString reports = folder().frenchReports();
     const QString layout = QStringLiteral(":/reports/etat_fr/Facture.html");
-    if (!QDir().mkpath(folder) || !QFile::copy(layout, folder + QStringLiteral("/Facture.html")))
-        return QStringLiteral("%1 could not be laid out in %2").arg(layout, folder);
+    if (!QDir().mkpath(reports) || !QFile::copy(layout, reports + QStringLiteral("/Facture.html")))
+        return QStringLiteral("%1 could not be laid out in %2").arg(layout, reports);
 
     // The newest invoice of eight lines: a full one, as a company's monthly invoice is.
     QString problem;

@@ -37,6 +37,60 @@
     </message>
 </context>
 <context>
+    <name>billing::InvoiceDetail</name>
+    <message>
+        <source>Détail de Facture</source>
+        <translation>تفاصيل الفاتورة</translation>
+    </message>
+    <message>
+        <source>Numero  Facture</source>
+        <translation>رقم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Date  Facture</source>
+        <translation>تاريخ الفاتورة</translation>
+    </message>
+    <message>
+        <source>Doit</source>
+        <translation>المدين</translation>
+    </message>
+    <message>
+        <source>Montant : %1</source>
+        <translation>المبلغ : %1</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>billing::InvoiceLinesModel</name>
+    <message>
+        <source>N° véhicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Libellé véhicule</source>
+        <translation>تسمية السيارة</translation>
+    </message>
+    <message>
+        <source>Quantité</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Prix unitaire</source>
+        <translation>السعر الوحدوي</translation>
+    </message>
+    <message>
+        <source>Nbre des jours</source>
+        <translation>عدد الأيام</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>المبلغ</translation>
+    </message>
+</context>
+<context>
     <name>billing::InvoiceList</name>
     <message>
         <source>Code Facture</source>
@@ -49,6 +103,117 @@
     <message>
         <source>Montant</source>
         <translation>المبلغ</translation>
+    </message>
+</context>
+<context>
+    <name>billing::InvoiceScreen</name>
+    <message>
+        <source>Saiise Facture</source>
+        <translation>إدخال الفاتورة</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Nbr : %1    Montant : %2</source>
+        <translation>العدد : %1    المبلغ : %2</translation>
+    </message>
+    <message>
+        <source>Numero  Facture</source>
+        <translation>رقم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Date  Facture</source>
+        <translation>تاريخ الفاتورة</translation>
+    </message>
+    <message>
+        <source>Doit</source>
+        <translation>المدين</translation>
+    </message>
+    <message>
+        <source>Ajouter une ligne</source>
+        <translation>إضافة سطر</translation>
+    </message>
+    <message>
+        <source>Supprimer la ligne</source>
+        <translation>حذف السطر</translation>
+    </message>
+    <message>
+        <source>Liste des Factures</source>
+        <translation>قائمة الفواتير</translation>
+    </message>
+    <message>
+        <source>Saisise  Facture</source>
+        <translation>إدخال فاتورة</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la ligne %1 ?</source>
+        <translation>هل تريد حذف السطر %1 ؟</translation>
+    </message>
+    <message>
+        <source>Facture</source>
+        <translation>فاتورة</translation>
+    </message>
+    <message>
+        <source>Facture avec TVA</source>
+        <translation>فاتورة مع الرسم على القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>Facture sans TVA</source>
+        <translation>فاتورة بدون الرسم على القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>Montant : %1</source>
+        <translation>المبلغ : %1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>La facture N° %1 du %2 existe déjà. Voulez-vous lui ajouter ces lignes ?</source>
+        <translation>الفاتورة رقم %1 بتاريخ %2 موجودة من قبل. هل تريد إضافة هذه الأسطر إليها ؟</translation>
+    </message>
+    <message>
+        <source>La facture doit être enregistrée avant d&apos;être imprimée. L&apos;enregistrer maintenant ?</source>
+        <translation>يجب حفظ الفاتورة قبل طباعتها. هل تريد حفظها الآن ؟</translation>
+    </message>
+    <message>
+        <source>Aucune facture n&apos;est choisie pour l&apos;impression.</source>
+        <translation>لم يتم اختيار أي فاتورة للطباعة.</translation>
+    </message>
+    <message>
+        <source>Facture %1</source>
+        <translation>فاتورة %1</translation>
+    </message>
+    <message>
+        <source>Aucune facture n&apos;est choisie pour la suppression.</source>
+        <translation>لم يتم اختيار أي فاتورة للحذف.</translation>
+    </message>
+    <message>
+        <source>Attention </source>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1065,18 @@
     <message>
         <source>Changements ont été enregistrés</source>
         <translation>تم حفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>Orthographe des montants</source>
+        <translation>كتابة المبالغ بالحروف الفرنسية</translation>
+    </message>
+    <message>
+        <source>Comme jusqu&apos;ici (DEUX MILLES)</source>
+        <translation>كما كُتبت حتى الآن (DEUX MILLES)</translation>
+    </message>
+    <message>
+        <source>Orthographe standard (DEUX MILLE)</source>
+        <translation>الإملاء الفرنسي المعياري (DEUX MILLE)</translation>
     </message>
 </context>
 <context>
@@ -3252,6 +3429,10 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>« %1 » : %2 a des centimes ; ce montant se compte en dinars entiers.</source>
         <translation>« %1 »: المبلغ %2 يحتوي على سنتيمات؛ هذا المبلغ يُحسب بالدينار الصحيح.</translation>
+    </message>
+    <message>
+        <source>« %1 » : choisissez l&apos;une des valeurs proposées.</source>
+        <translation>« %1 »: اختر إحدى القيم المقترحة.</translation>
     </message>
 </context>
 <context>
