@@ -107,10 +107,9 @@ private slots:
         typeLine("31-777-16", "1", "10,000.00", "1");
         QCOMPARE(screen_->lineGrid()->footer(), "Montant : 23,500.00");
         QCOMPARE(screen_->lines()->rowCount(), 3); // Enter after the last line begins another
-        QTest::keyClick(focused(), Qt::Key_Escape);
-        QTest::keyClick(screen_->lineGrid()->view(), Qt::Key_Return);
-
-        QVERIFY(screen_->save());
+        QTest::keyClick(focused(), Qt::Key_Return); // ... and on its empty vehicle ends the lines
+        QCOMPARE(focused(), save);
+        QTest::keyClick(save, Qt::Key_Return);
         QCOMPARE(prompter.texts(), QStringList());
         QCOMPARE(storedLines(), 2);
         QCOMPARE(testing::valueOf(*base_,

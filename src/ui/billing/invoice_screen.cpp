@@ -64,6 +64,7 @@ InvoiceScreen::InvoiceScreen(const store::Workspace& workspace, store::Base& bas
     saveButton_ = new QPushButton(tr("Enregistrer"));
     saveButton_->setObjectName(QStringLiteral("save"));
     saveButton_->setEnabled(false);
+    saveButton_->setAutoDefault(true); // Enter after the last line lands on it and saves
     auto* cancelButton = new QPushButton(tr("Annuler"));
     cancelButton->setObjectName(QStringLiteral("cancel"));
     listButtons_ = {newButton, makePrintButton(QStringLiteral("printList")), deleteButton};
