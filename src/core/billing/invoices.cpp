@@ -296,7 +296,7 @@ QList<store::Column> InvoiceList::columns() const {
             {QStringLiteral("date_fac"), QT_TRANSLATE_NOOP("billing::InvoiceList", "Date Facture"),
              Shown::Date},
             // Searched as the sum it is, which a HAVING may name in every engine (an alias it may not).
-            {QStringLiteral("montant"), QT_TRANSLATE_NOOP("billing::InvoiceList", "Montant"), Shown::Dinars,
+            {amountField, QT_TRANSLATE_NOOP("billing::InvoiceList", "Montant"), Shown::Dinars,
              QStringLiteral("sum(total)")},
         },
         "billing::InvoiceList");
@@ -384,7 +384,7 @@ store::Totals InvoiceList::totals(const store::Filter& filter) const {
     store::Totals totals;
     if (query.next()) {
         totals.count = query.value(0).toInt();
-        totals.sums.insert(QStringLiteral("montant"), query.value(1).toLongLong() * 100);
+        totals.sums.insert(amountField, query.value(1).toLongLong() * 100);
     }
     return totals;
 }

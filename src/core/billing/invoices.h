@@ -122,6 +122,9 @@ class InvoiceList : public store::Listing {
 public:
     explicit InvoiceList(const store::Base& base) : base_(base) {}
 
+    // The field of an invoice's sum, in its rows and its totals.
+    static constexpr QLatin1String amountField{"montant"};
+
     QList<store::Column> columns() const override;
     // Number and date together ("yyyy-MM-dd cod_fac"): a number alone may be used on several days.
     QString keyField() const override { return QStringLiteral("invoice"); }

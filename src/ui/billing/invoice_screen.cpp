@@ -2,6 +2,7 @@
 
 #include "billing/invoice_lines.h"
 #include "reports/preview_dialog.h"
+#include "store/columns.h"
 #include "store/formats.h"
 #include "store/money.h"
 #include "widgets/date_field.h"
@@ -80,7 +81,7 @@ InvoiceScreen::InvoiceScreen(const store::Workspace& workspace, store::Base& bas
     list_->setFooter([](const store::Totals& totals) {
         return tr("Nbr : %1    Montant : %2")
             .arg(totals.count, 2, 10, QLatin1Char('0'))
-            .arg(onScreen(totals.sums.value(QStringLiteral("montant"))));
+            .arg(onScreen(totals.sums.value(InvoiceList::amountField)));
     });
     connect(list_->grid()->view(), &QTableView::doubleClicked, this, &InvoiceScreen::showDetail);
 
@@ -222,11 +223,12 @@ bool InvoiceScreen::isEntering() const {
 }
 
 QString InvoiceScreen::currentNumber() const {
-    return list_->currentRow().value(QStringLiteral("cod_fac")).toString();
+    return list_->currentRow().value(store::columns::Facture::cod_fac).toString();
 }
 
 QDate InvoiceScreen::currentDate() const {
-    return QDate::fromString(list_->currentRow().value(QStringLiteral("date_fac")).toString(), Qt::ISODate);
+    return QDate::fromString(list_->currentRow().value(store::columns::Facture::date_fac).toString(),
+                             Qt::ISODate);
 }
 
 QString InvoiceScreen::chosenCustomer() const {
