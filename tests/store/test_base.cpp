@@ -33,6 +33,7 @@ const QStringList laterIndexes = {
     "CONTRAT_CLI_Cod_che",
     "contrat_soc_Cod_che",
     "Facture_date_fac_cod_fac",
+    "Voiture_consomation_dat_con",
 };
 
 // Runs `statements` on the file at `path` through a connection of its own.

@@ -182,6 +182,12 @@ const QList<Upgrade>& upgrades() {
                  "CREATE INDEX IF NOT EXISTS Facture_date_fac_cod_fac ON Facture (date_fac, cod_fac, "
                  "total)"),
          }},
+        {10,
+         {
+             // The expenses of a period, listed by date.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS Voiture_consomation_dat_con ON Voiture_consomation (dat_con)"),
+         }},
     };
     return steps;
 }
