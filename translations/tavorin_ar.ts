@@ -1723,6 +1723,112 @@
     </message>
 </context>
 <context>
+    <name>fleet::ExpenseComparison</name>
+    <message>
+        <source>Montant</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Date contrat</source>
+        <translation>تاريخ العقد</translation>
+    </message>
+    <message>
+        <source>N° entreprise</source>
+        <translation>رقم المؤسسة</translation>
+    </message>
+    <message>
+        <source>N° client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Il n&apos;ya pas de consommation de cette voiture</source>
+        <translation>لا توجد مصاريف لهذه السيارة</translation>
+    </message>
+</context>
+<context>
+    <name>fleet::Expenses</name>
+    <message>
+        <source>N° véhicule</source>
+        <translation>رقم السيارة</translation>
+    </message>
+    <message>
+        <source>Type de consommation</source>
+        <translation>نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Date consommation</source>
+        <translation>تاريخ المصروف</translation>
+    </message>
+    <message>
+        <source>Montant de consommation</source>
+        <translation>مبلغ المصروف</translation>
+    </message>
+    <message>
+        <source>Libellé véhicule</source>
+        <translation>تسمية السيارة</translation>
+    </message>
+    <message>
+        <source>Date de consommation</source>
+        <translation>تاريخ المصروف</translation>
+    </message>
+    <message>
+        <source>Valeur de consommation</source>
+        <translation>قيمة المصروف</translation>
+    </message>
+    <message>
+        <source>Observation</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>« %1 » est obligatoire.</source>
+        <translation>« %1 » إلزامي.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être négatif.</source>
+        <translation>« %1 » لا يمكن أن يكون سالبا.</translation>
+    </message>
+    <message>
+        <source>Le véhicule %1 n&apos;est pas dans le parc.</source>
+        <translation>السيارة %1 ليست ضمن حظيرة السيارات.</translation>
+    </message>
+    <message>
+        <source>Voulez vous enregsitre des données</source>
+        <translation>هل تريد تسجيل البيانات</translation>
+    </message>
+    <message>
+        <source>Vooulez vous ajouter autre consomation</source>
+        <translation>هل تريد إضافة مصروف آخر</translation>
+    </message>
+    <message>
+        <source>Vooulez vous supprimer consomation</source>
+        <translation>هل تريد حذف المصروف</translation>
+    </message>
+    <message>
+        <source>Aucun enregistrement pour le changement</source>
+        <translation>لا يوجد تسجيل للتعديل</translation>
+    </message>
+    <message>
+        <source>Pas de enregistrement pour la suppression</source>
+        <translation>لا يوجد تسجيل للحذف</translation>
+    </message>
+    <message>
+        <source>Pas de consommable cette date</source>
+        <translation>لا توجد مصاريف في هذا التاريخ</translation>
+    </message>
+    <message>
+        <source>choix en véhicule</source>
+        <translation>اختر السيارة</translation>
+    </message>
+</context>
+<context>
     <name>fleet::VehicleListModel</name>
     <message>
         <source>Choix</source>

@@ -33,6 +33,7 @@ const QStringList laterIndexes = {
     "CONTRAT_CLI_Cod_che",
     "contrat_soc_Cod_che",
     "Facture_date_fac_cod_fac",
+    "Voiture_consomation_dat_con",
 };
 
 // The columns later versions added to the tables of older bases: a base made now loses them to play an older

@@ -245,6 +245,9 @@ private slots:
         QTest::newRow("a vehicle's expenses")
             << "UPDATE Voiture_consomation SET cod_mat = ? WHERE cod_mat = ?"
             << "Voiture_consomation_cod_mat";
+        QTest::newRow("the expenses of a period")
+            << "SELECT * FROM Voiture_consomation WHERE dat_con >= ? AND dat_con <= ? ORDER BY dat_con, rowid"
+            << "Voiture_consomation_dat_con";
         QTest::newRow("an invoice's lines") << "SELECT * FROM Facture WHERE cod_fac = ?"
                                             << "Facture_cod_fac";
         QTest::newRow("invoice lines of a period") << "SELECT * FROM Facture WHERE date_fac BETWEEN ? AND ?"

@@ -188,6 +188,12 @@ const QList<Upgrade>& upgrades() {
              // spelling they always had.
              QStringLiteral("ALTER TABLE Agence ADD COLUMN orth_mont INTEGER CHECK (orth_mont IN (0, 1))"),
          }},
+        {11,
+         {
+             // The expenses of a period, listed by date.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS Voiture_consomation_dat_con ON Voiture_consomation (dat_con)"),
+         }},
     };
     return steps;
 }

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 10;
+PRAGMA user_version = 11;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -220,6 +220,8 @@ CREATE TABLE Voiture_consomation (
     pri_con    INTEGER
 ) STRICT;
 CREATE INDEX Voiture_consomation_cod_mat ON Voiture_consomation (cod_mat);
+-- The expenses of a period, by date: their list reads a range of it, in its order.
+CREATE INDEX Voiture_consomation_dat_con ON Voiture_consomation (dat_con);
 
 -- orth_mont: how the invoices spell amounts in French words, none or 0 as they always have (DEUX MILLES),
 -- 1 in standard French (DEUX MILLE).
