@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(screen_->lines()->index(0, InvoiceLinesModel::Amount).data().toString(), "13,500.00");
         typeLine("31-777-16", "1", "10,000.00", "1");
         QCOMPARE(screen_->lineGrid()->footer(), "Montant : 23,500.00");
-        QCOMPARE(screen_->lines()->rowCount(), 3); // Enter after the last line begins another
+        QCOMPARE(screen_->lines()->rowCount(), 3);  // Enter after the last line begins another
         QTest::keyClick(focused(), Qt::Key_Return); // ... and on its empty vehicle ends the lines
         QCOMPARE(focused(), save);
         QTest::keyClick(save, Qt::Key_Return);

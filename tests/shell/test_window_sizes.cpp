@@ -1,4 +1,5 @@
 // Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
+#include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
@@ -9,6 +10,7 @@
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
 #include "fleet/alert_list.h"
+#include "fleet/expense_screen.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "reports/template_editor.h"
@@ -84,9 +86,10 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
             for (const char* window :
-                 {"vehicles", "drivers", "agency", "contract opening", "contract sheet", "contract search",
-                  "return", "vehicles out", "clients", "companies", "contract list", "catalogue", "language",
-                  "preview", "main", "archiving", "restoring", "template editor"})
+                 {"vehicles",        "drivers",   "agency",          "contract opening", "contract sheet",
+                  "contract search", "return",    "vehicles out",    "clients",          "companies",
+                  "contract list",   "catalogue", "language",        "preview",          "main",
+                  "archiving",       "restoring", "template editor", "invoices",         "expenses"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -122,6 +125,20 @@ private slots:
             {"language",
              [&] {
                  return new shell::LanguageDialog(folder_->workspace().languageFile());
+             }},
+            {"invoices",
+             [&] {
+                 return new billing::InvoiceScreen(folder_->workspace(), *base_, language);
+             }},
+            {"invoice entry",
+             [&] {
+                 auto* invoices = new billing::InvoiceScreen(folder_->workspace(), *base_, language);
+                 invoices->newInvoice();
+                 return invoices;
+             }},
+            {"expenses",
+             [&] {
+                 return new fleet::ExpenseScreen(folder_->workspace(), *base_, language);
              }},
             {"drivers",
              [&] {
@@ -204,11 +221,14 @@ private slots:
         shown->resize(screen - QSize(40, 0));
         QCoreApplication::processEvents();
         for (widgets::RecordGrid* grid : shown->findChildren<widgets::RecordGrid*>()) {
+            if (!grid->isVisibleTo(shown.get()))
+                continue; // another tab's, or a part the screen shows later
             const int rows =
                 grid->view()->viewport()->height() / grid->view()->verticalHeader()->defaultSectionSize();
             QVERIFY2(rows >= 10, qPrintable(QString("%1 rows").arg(rows)));
             QVERIFY2(grid->view()->horizontalScrollBar()->maximum() == 0,
-                     qPrintable(QString("%1 pixels of columns out of sight")
+                     qPrintable(QString("%1: %2 pixels of columns out of sight")
+                                    .arg(grid->objectName())
                                     .arg(grid->view()->horizontalScrollBar()->maximum())));
         }
     }

@@ -5,6 +5,7 @@
 #include "contracts/contract_sheet.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
+#include "fleet/expense_screen.h"
 #include "fleet/vehicle_register.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
@@ -12,6 +13,7 @@
 #include "widgets/entry_screen.h"
 #include "widgets/record_grid.h"
 
+#include <QComboBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -96,6 +98,18 @@ const QMap<QString, Screen>& screens() {
                   probe.press("customer");
                   QAbstractItemModel* lines = probe.find<widgets::RecordGrid>("lineGrid")->view()->model();
                   lines->setData(lines->index(0, billing::InvoiceLinesModel::Model), "16-123-45");
+              }
+          }}},
+        {"expense",
+         {[](const store::Workspace& w, store::Base& b) { return new fleet::ExpenseScreen(w, b, "FR"); },
+          "Voiture_consomation",
+          [](const testing::ScreenProbe& probe, bool typed) {
+              probe.click("new");
+              if (typed) {
+                  auto* vehicle = probe.find<QComboBox>("cod_mat");
+                  vehicle->setCurrentIndex(vehicle->findData("16-123-45"));
+                  probe.type("dat_con", "12/12/2026");
+                  probe.type("pri_con", "4500");
               }
           }}},
         {"client contract",

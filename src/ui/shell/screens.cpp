@@ -4,6 +4,7 @@
 #include "contracts/contract_search_screen.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
+#include "fleet/expense_screen.h"
 #include "fleet/vehicle_register.h"
 #include "shell/blank_forms.h"
 #include "shell/language_dialog.h"
@@ -54,6 +55,9 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::Invoices, [&window](QWidget* parent) {
         return new billing::InvoiceScreen(window.workspace(), window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::VehicleExpenses, [&window](QWidget* parent) {
+        return new fleet::ExpenseScreen(window.workspace(), window.base(), window.languageCode(), parent);
     });
     window.provide(Screen::Vehicles,
                    [&window](QWidget* parent) { return new fleet::VehicleRegister(window.base(), parent); });

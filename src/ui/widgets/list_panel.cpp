@@ -55,20 +55,32 @@ void ListPanel::enablePeriod(const QDate& from, const QDate& to) {
     const auto changed = [this] {
         // A day half typed filters nothing yet.
         if (from_->isAcceptable() && to_->isAcceptable()) {
-            filter_ = store::both(typed_, listing_.period(from_->date(), to_->date()));
+            combine();
             refresh(currentKey());
         }
     };
     connect(from_, &DateField::dateChanged, this, changed);
     connect(to_, &DateField::dateChanged, this, changed);
     connect(from_, &DateField::returnPressed, to_, [this] { to_->lineEdit()->setFocus(); });
-    filter_ = store::both(typed_, listing_.period(from, to));
+    combine();
 }
 
 void ListPanel::filterTyped(const QMap<QString, QString>& typed) {
     typed_ = listing_.filter(typed);
-    filter_ = periodBar_ ? store::both(typed_, listing_.period(from_->date(), to_->date())) : typed_;
+    combine();
     refresh(currentKey());
+}
+
+void ListPanel::setCondition(const store::Filter& condition) {
+    condition_ = condition;
+    combine();
+    refresh(currentKey());
+}
+
+void ListPanel::combine() {
+    filter_ = store::both(typed_, condition_);
+    if (periodBar_)
+        filter_ = store::both(filter_, listing_.period(from_->date(), to_->date()));
 }
 
 QVariant ListPanel::currentKey() const {

@@ -39,6 +39,9 @@ public:
     void enablePeriod(const QDate& from = {}, const QDate& to = {});
     DateField* periodFrom() const { return from_; }
     DateField* periodTo() const { return to_; }
+    // A condition of the screen's own, kept with what is typed and the period (a search by a button, say);
+    // an empty one lifts it. The rows are read again.
+    void setCondition(const store::Filter& condition);
     // The footer's text from the listing's totals.
     void setFooter(std::function<QString(const store::Totals&)> footer) { footer_ = std::move(footer); }
 
@@ -61,6 +64,7 @@ signals:
 private:
     void filterTyped(const QMap<QString, QString>& typed);
     int rowOf(const QVariant& key, const std::optional<int>& position) const;
+    void combine();
 
     const store::Listing& listing_;
     store::ColumnsModel* model_ = nullptr;
@@ -69,6 +73,7 @@ private:
     DateField* from_ = nullptr;
     DateField* to_ = nullptr;
     store::Filter typed_;
+    store::Filter condition_;
     store::Filter filter_; // what is typed and the period
     std::function<QString(const store::Totals&)> footer_;
 };
