@@ -1754,6 +1754,121 @@
     </message>
 </context>
 <context>
+    <name>fleet::ExpenseScreen</name>
+    <message>
+        <source>Consommation de véhicule</source>
+        <translation>مصاريف السيارات</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Nouvelle consommation</source>
+        <translation>مصروف جديد</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Voir consommation</source>
+        <translation>عرض المصاريف</translation>
+    </message>
+    <message>
+        <source>Modifier consommation</source>
+        <translation>تعديل المصروف</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Enregistrement les informations de la Consommation</source>
+        <translation>تسجيل معلومات المصروف</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Impression liste de consommation</source>
+        <translation>طباعة قائمة المصاريف</translation>
+    </message>
+    <message>
+        <source>Tous les Consomations </source>
+        <translation>كل المصاريف</translation>
+    </message>
+    <message>
+        <source>Par véhicule </source>
+        <translation>حسب السيارة</translation>
+    </message>
+    <message>
+        <source>Calculez la différence</source>
+        <translation>احسب الفرق</translation>
+    </message>
+    <message>
+        <source>Date début</source>
+        <translation>تاريخ البداية</translation>
+    </message>
+    <message>
+        <source>Date fin</source>
+        <translation>تاريخ النهاية</translation>
+    </message>
+    <message>
+        <source>Choix N°vehicule </source>
+        <translation>اختيار رقم السيارة</translation>
+    </message>
+    <message>
+        <source>%1    Nbre= %2</source>
+        <translation>%1    العدد= %2</translation>
+    </message>
+    <message>
+        <source>Sans regroupement</source>
+        <translation>بدون تجميع</translation>
+    </message>
+    <message>
+        <source>Par véhicule</source>
+        <translation>حسب السيارة</translation>
+    </message>
+    <message>
+        <source>Par type de consommation</source>
+        <translation>حسب نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Par date</source>
+        <translation>حسب التاريخ</translation>
+    </message>
+    <message>
+        <source>Nbre</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>Liste de consommation</source>
+        <translation>قائمة المصاريف</translation>
+    </message>
+    <message>
+        <source>Consommation %1</source>
+        <translation>مصاريف %1</translation>
+    </message>
+    <message>
+        <source>Total Location</source>
+        <translation>المجموع</translation>
+    </message>
+</context>
+<context>
     <name>fleet::Expenses</name>
     <message>
         <source>N° véhicule</source>

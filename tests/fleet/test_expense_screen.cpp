@@ -140,7 +140,7 @@ private slots:
         groupBy->setCurrentIndex(groupBy->findData("cod_mat"));
         QAbstractItemModel* groups = probe().find<widgets::RecordGrid>("groups")->view()->model();
         QCOMPARE(groups->rowCount(), 1);
-        QCOMPARE(groups->index(0, 2).data().toString(), "Total Location : 36,500.00");
+        QCOMPARE(groups->index(0, 2).data().toString(), "36,500.00");
 
         probe().type("from", "01/05/2026");
         probe().type("to", "31/05/2026");

@@ -10,6 +10,7 @@
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
 #include "fleet/alert_list.h"
+#include "fleet/expense_screen.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
 #include "reports/template_editor.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -82,6 +84,10 @@ void fill(store::Base& base) {
                                   {"TEL", "041-23-45-67"},
                                   {"MOB", "0555-12-34-56"},
                                   {"log", png}});
+    query.exec("INSERT INTO Voiture_consomation (cod_mat, typ_con, dat_con, pri_con, obs_con) VALUES "
+               "('16-123-45', 'VIDANGE', '2026-11-03', 4500, 'Huile 5W30 et filtre'), "
+               "('16-123-45', 'PNEUS', '2026-11-20', 32000, NULL), "
+               "('31-777-16', 'تصليح المكابح', '2026-12-02', 7800, 'ورشة حي الصباح')");
     billing::Invoices invoices(base);
     invoices.save(
         {QStringLiteral("26/0041"),
@@ -231,6 +237,14 @@ int main(int argc, char** argv) {
             shoot(&screen, out + "/invoice_entry_" + suffix + ".png");
             billing::InvoiceDetail detail(invoices, QStringLiteral("26/0041"), QDate(2026, 12, 2));
             shoot(&detail, out + "/invoice_detail_" + suffix + ".png", true);
+        }
+        {
+            fleet::ExpenseScreen screen(folder.workspace(), base, code);
+            QComboBox* groupBy = screen.findChild<QComboBox*>(QStringLiteral("groupBy"));
+            groupBy->setCurrentIndex(1);
+            shoot(&screen, out + "/expenses_" + suffix + ".png");
+            screen.modify();
+            shoot(&screen, out + "/expense_entry_" + suffix + ".png");
         }
         {
             customers::DriverFile screen(base);

@@ -278,17 +278,16 @@ void ExpenseScreen::showGroups() {
     groupRows_->clear();
     if (field.isEmpty())
         return;
-    groupRows_->setHorizontalHeaderLabels({groupBy_->currentText(), tr("Nbre"), tr("Total")});
+    groupRows_->setHorizontalHeaderLabels({groupBy_->currentText(), tr("Nbre"), tr("Total Location")});
     for (const auto& [value, totals] : listing_.groupTotals(list_->filter(), field)) {
         const QString shown = field == QString(column::dat_con)
                                   ? store::formats::showDate(QDate::fromString(value.toString(), Qt::ISODate))
                                   : value.toString();
-        auto* amount = new QStandardItem(
-            tr("Total Location : %1").arg(onScreen(totals.sums.value(QString(column::pri_con)))));
+        auto* amount = new QStandardItem(onScreen(totals.sums.value(QString(column::pri_con))));
         amount->setTextAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-        groupRows_->appendRow({new QStandardItem(shown),
-                               new QStandardItem(tr("Nbre= %1").arg(totals.count, 2, 10, QLatin1Char('0'))),
-                               amount});
+        groupRows_->appendRow(
+            {new QStandardItem(shown),
+             new QStandardItem(QStringLiteral("%1").arg(totals.count, 2, 10, QLatin1Char('0'))), amount});
     }
 }
 
