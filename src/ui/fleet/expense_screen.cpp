@@ -180,6 +180,7 @@ ExpenseScreen::ExpenseScreen(const store::Workspace& workspace, store::Base& bas
     auto* groupColumn = new QVBoxLayout;
     groupColumn->addWidget(groupBy_);
     groupColumn->addWidget(groups_, 1);
+    groupColumn->addStretch(0); // keeps the choice at the top while no group is shown
     auto* body = new QHBoxLayout;
     body->addWidget(list_, 3);
     body->addLayout(groupColumn, 1);
