@@ -1,7 +1,7 @@
 #include "cases.h"
 
+#include "case_kit.h"
 #include "open_case.h"
-#include "raw_sqlite.h"
 #include "vehicle_cases.h"
 
 #include "contracts/contract_search_screen.h"
@@ -29,7 +29,6 @@
 #include <sqlite3.h>
 
 #include <functional>
-#include <list>
 #include <type_traits>
 
 namespace bench {
@@ -55,13 +54,6 @@ void readRows(QSqlQuery& query, int rows) {
 
 // The rows a grid reads at first: QSqlQueryModel fetches that many before the user scrolls.
 constexpr int gridPage = 256;
-
-QString firstText(sqlite3* db, const QByteArray& sql, const QList<raw::Value>& values, QString* problem) {
-    const QList<QList<raw::Value>> found = raw::rows(db, sql, values, problem);
-    if (found.isEmpty() || found.first().isEmpty())
-        return {};
-    return QString::fromUtf8(found.first().first().bytes);
-}
 
 // A client with about as many contracts as most have, whatever the size of the base: the nearest to the
 // median number of contracts per client among those with `open` contracts still open (as the program tells
@@ -97,71 +89,32 @@ void processEventsFor(int milliseconds) {
 
 } // namespace
 
-struct Cases::Private {
-    Options options;
-    store::Base base;      // the big base, for the reads
-    raw::Connection raw;   // the same file through the C API
-    QTemporaryDir scratch; // the copy the writes change, the screen's working folder
-    store::Base writeBase;
-    raw::Connection writeRaw;
+// The big base for the reads, its copy for the writes; the screen's working folder in the scratch folder.
+struct Cases::Private : CaseKit {
     std::unique_ptr<customers::Clients> clients, writeClients;
     std::unique_ptr<customers::Companies> companies;
     std::unique_ptr<store::Workspace> workspace;
     std::unique_ptr<customers::CustomerFileScreen> screen;
     std::unique_ptr<RegistrationChange> registration;
 
-    QList<SummaryRow> summary;
-    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
-    QStringList notes;
-    std::list<std::string> errors; // SkipWithError keeps the pointer
-
-    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
-    sqlite3* writeHandle() const { return raw::handleOf(writeBase.database()); }
-
-    // A case timed over the repetitions asked for; `once` runs a single iteration in each of three.
-    void add(const std::string& name, std::function<void(benchmark::State&)> body, bool once = false) {
-        benchmark::internal::Benchmark* registered =
-            benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->ReportAggregatesOnly(true);
-        if (once)
-            registered->Iterations(1)->Repetitions(3);
-        else
-            registered->Repetitions(options.repetitions)->MinTime(options.minTime);
-    }
-
-    void skip(benchmark::State& state, const QString& problem) {
-        errors.push_back(problem.toStdString());
-        state.SkipWithError(errors.back().c_str());
-    }
-
     // A read: the program's operation, and its recorded statements run on our own connection.
     QString addRead(const QString& title, const std::string& name, std::function<void()> program,
                     double targetMs) {
         raw::Script script;
-        {
-            raw::Recorder recorder(programHandle());
-            program();
-            if (!recorder.problem().isEmpty())
-                return recorder.problem();
-            script = recorder.script();
-        }
-        if (script.isEmpty())
-            return QStringLiteral("%1: the program ran no statement").arg(title);
-        recorded.append({title, script});
+        if (const QString problem = record(
+                title, programHandle(),
+                [&program] {
+                    program();
+                    return QString();
+                },
+                &script);
+            !problem.isEmpty())
+            return problem;
         add(name + "/program", [program](benchmark::State& state) {
             for (auto _ : state)
                 program();
         });
-        add(name + "/raw", [this, script](benchmark::State& state) {
-            for (auto _ : state) {
-                if (const QString problem = raw::run(raw.handle(), script); !problem.isEmpty()) {
-                    skip(state, problem);
-                    break;
-                }
-            }
-        });
+        addRaw(name + "/raw", raw.handle(), script);
         summary << SummaryRow{title, name + "/program", name + "/raw", targetMs, 1.5, {}, 0};
         return {};
     }
@@ -387,12 +340,7 @@ QString Cases::Private::setUpScreen() {
 }
 
 QString Cases::Private::setUpWrites() {
-    const QString copy = scratch.filePath(QStringLiteral("big-copy.tvb"));
-    if (!QFile::copy(options.basePath, copy))
-        return QStringLiteral("%1 could not be copied").arg(options.basePath);
-    if (const QString problem = writeBase.open(copy); !problem.isEmpty())
-        return problem;
-    if (const QString problem = writeRaw.open(copy, true); !problem.isEmpty())
+    if (const QString problem = openCopy(); !problem.isEmpty())
         return problem;
     writeClients = std::make_unique<customers::Clients>(writeBase);
     sqlite3* db = writeRaw.handle();
@@ -523,8 +471,9 @@ QString Cases::Private::setUpWrites() {
     return addWrite(QStringLiteral("vehicle registration change"), "vehicle_registration", write, 10);
 }
 
+// One probe process a repetition: what the case reports is its memory, not its time.
 void Cases::Private::setUpMemory() {
-    add(
+    addSingleRuns(
         "client_file_memory/process",
         [this](benchmark::State& state) {
             for (auto _ : state) {
@@ -545,7 +494,7 @@ void Cases::Private::setUpMemory() {
                 }
             }
         },
-        true);
+        3);
     summary << SummaryRow{
         QStringLiteral("memory: client file and contract search opened, names typed (resident)"),
         "client_file_memory/process",
@@ -564,19 +513,11 @@ void Cases::Private::setUpMemory() {
         0};
 }
 
-Cases::Cases() : d(std::make_unique<Private>()) {}
-
-Cases::~Cases() = default;
+Cases::Cases() : CaseGroup(std::make_unique<Private>()) {}
 
 QString Cases::setUp(const Options& options) {
-    d->options = options;
-    if (!d->scratch.isValid())
-        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
-    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
-        return problem;
-    if (!d->programHandle())
-        return QStringLiteral("the program's connection is not an SQLite one");
-    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
+    Private* const d = kit<Private>();
+    if (const QString problem = d->open(options); !problem.isEmpty())
         return problem;
     if (const QString problem = d->setUpReads(); !problem.isEmpty())
         return problem;
@@ -587,18 +528,6 @@ QString Cases::setUp(const Options& options) {
         return problem;
     d->setUpMemory();
     return {};
-}
-
-QList<SummaryRow> Cases::summary() const {
-    return d->summary;
-}
-
-QStringList Cases::notes() const {
-    return d->notes;
-}
-
-QStringList Cases::plans() const {
-    return raw::planLines(d->raw.handle(), d->recorded);
 }
 
 int memoryProbe(const QString& basePath) {

@@ -1,6 +1,6 @@
 #include "contract_cases.h"
 
-#include "raw_sqlite.h"
+#include "case_kit.h"
 
 #include "contracts/contracts.h"
 #include "contracts/opening_dialog.h"
@@ -8,15 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
-#include <QSet>
-#include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
-#include <functional>
-#include <list>
 
 namespace bench {
 
@@ -25,13 +18,6 @@ namespace {
 using contracts::Kind;
 
 const QByteArray wellFormed = "cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]'";
-
-QString firstText(sqlite3* db, const QByteArray& sql, const QList<raw::Value>& values, QString* problem) {
-    const QList<QList<raw::Value>> found = raw::rows(db, sql, values, problem);
-    if (found.isEmpty() || found.first().isEmpty())
-        return {};
-    return QString::fromUtf8(found.first().first().bytes);
-}
 
 // The first client from the `position`th on who holds no vehicle: the client file opens a contract only for
 // such a one, and the big base has most of its fleet out.
@@ -44,81 +30,16 @@ QString clientHoldingNone(sqlite3* db, int position, QString* problem) {
         {raw::Value::whole(position)}, problem);
 }
 
-// The script with every text value `from` replaced by `to`: a recorded save run again under another number.
-raw::Script replaced(raw::Script script, const QString& from, const QString& to) {
-    const QByteArray old = from.toUtf8();
-    for (raw::Statement& statement : script) {
-        for (raw::Value& value : statement.values) {
-            if (value.kind == raw::Value::Kind::Text && value.bytes == old)
-                value = raw::Value::text(to);
-        }
-    }
-    return script;
-}
-
 } // namespace
 
-struct ContractCases::Private {
-    Options options;
-    store::Base base;      // the big base, for the reads
-    raw::Connection raw;   // the same file through the C API
-    QTemporaryDir scratch; // the copy the saves change
-    store::Base writeBase;
-    raw::Connection writeRaw;
+// The big base for the reads, its copy for the saves.
+struct ContractCases::Private : CaseKit {
     contracts::Contracts contracts{base, Kind::Individual};
     contracts::Contracts writeContracts{writeBase, Kind::Individual};
 
     QString vehicle;          // the one every save takes, freed again before the next
     int greatestSequence = 0; // of the big base: what the saves add lies above it
     contracts::ContractDraft draft;
-
-    QList<SummaryRow> summary;
-    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
-    QStringList notes;
-    std::list<std::string> errors; // SkipWithError keeps the pointer
-
-    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
-    sqlite3* writeHandle() const { return raw::handleOf(writeBase.database()); }
-
-    void add(const std::string& name, std::function<void(benchmark::State&)> body) {
-        benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->ReportAggregatesOnly(true)
-            ->Repetitions(options.repetitions)
-            ->MinTime(options.minTime);
-    }
-
-    void skip(benchmark::State& state, const QString& problem) {
-        errors.push_back(problem.toStdString());
-        state.SkipWithError(errors.back().c_str());
-    }
-
-    // What `once` runs on `db`, recorded; the problem, empty on success.
-    QString record(const QString& title, sqlite3* db, const std::function<QString()>& once,
-                   raw::Script* script) {
-        raw::Recorder recorder(db);
-        if (const QString problem = once(); !problem.isEmpty())
-            return QStringLiteral("%1: %2").arg(title, problem);
-        if (!recorder.problem().isEmpty())
-            return recorder.problem();
-        *script = recorder.script();
-        if (script->isEmpty())
-            return QStringLiteral("%1: the program ran no statement").arg(title);
-        recorded.append({title, *script});
-        return {};
-    }
-
-    void addRaw(const std::string& name, sqlite3* db, const raw::Script& script) {
-        add(name, [this, db, script](benchmark::State& state) {
-            for (auto _ : state) {
-                if (const QString problem = raw::run(db, script); !problem.isEmpty()) {
-                    skip(state, problem);
-                    break;
-                }
-            }
-        });
-    }
 
     // A number no contract of the copy holds, as the next proposal gives it. Once the saves have used the
     // sequence up, the contracts they added are removed, so the copy stays the big base and a few more rows.
@@ -296,26 +217,13 @@ QString ContractCases::Private::setUpSave() {
     return freeVehicle(db);
 }
 
-ContractCases::ContractCases() : d(std::make_unique<Private>()) {}
-
-ContractCases::~ContractCases() = default;
+ContractCases::ContractCases() : CaseGroup(std::make_unique<Private>()) {}
 
 QString ContractCases::setUp(const Options& options) {
-    d->options = options;
-    if (!d->scratch.isValid())
-        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
-    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
+    Private* const d = kit<Private>();
+    if (const QString problem = d->open(options); !problem.isEmpty())
         return problem;
-    if (!d->programHandle())
-        return QStringLiteral("the program's connection is not an SQLite one");
-    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
-        return problem;
-    const QString copy = d->scratch.filePath(QStringLiteral("big-copy.tvb"));
-    if (!QFile::copy(options.basePath, copy))
-        return QStringLiteral("%1 could not be copied").arg(options.basePath);
-    if (const QString problem = d->writeBase.open(copy); !problem.isEmpty())
-        return problem;
-    if (const QString problem = d->writeRaw.open(copy, true); !problem.isEmpty())
+    if (const QString problem = d->openCopy(); !problem.isEmpty())
         return problem;
 
     QString problem;
@@ -363,18 +271,6 @@ QString ContractCases::setUp(const Options& options) {
         !problem.isEmpty())
         return problem;
     return d->setUpSave();
-}
-
-QList<SummaryRow> ContractCases::summary() const {
-    return d->summary;
-}
-
-QStringList ContractCases::notes() const {
-    return d->notes;
-}
-
-QStringList ContractCases::plans() const {
-    return raw::planLines(d->raw.handle(), d->recorded);
 }
 
 } // namespace bench

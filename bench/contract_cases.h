@@ -1,34 +1,22 @@
 #pragma once
 
-#include "cases.h"
+#include "case_group.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-
-#include <memory>
 
 namespace bench {
 
 // The contracts' cases: the next number proposed, the opening dialog put on screen, a new contract saved.
 // Each is timed against the statements it runs, recorded from one run of the program and run again through
 // SQLite's C API. Kept apart from the other cases because the contracts' interface is still new.
-class ContractCases {
+class ContractCases : public CaseGroup {
+    struct Private;
+
 public:
     ContractCases();
-    ~ContractCases();
-
     // Opens the big base for the reads and a copy of it for the saves, records each case's statements and
     // registers the cases with Google Benchmark. Returns the problem, empty on success.
     QString setUp(const Options& options);
-    QList<SummaryRow> summary() const;
-    // EXPLAIN QUERY PLAN of each distinct statement the cases run, on the big base.
-    QStringList plans() const;
-    QStringList notes() const;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
 };
 
 } // namespace bench

@@ -1,6 +1,6 @@
 #include "invoice_cases.h"
 
-#include "raw_sqlite.h"
+#include "case_kit.h"
 
 #include "billing/invoice_screen.h"
 #include "billing/invoices.h"
@@ -13,59 +13,25 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTableView>
-#include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <functional>
-#include <list>
 #include <optional>
 
 namespace bench {
 
 namespace {
 
-// Counts the paints of a widget: the opening is only worth timing if one pass of events draws the rows.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The script with every text value `from` replaced by `to`: a recorded save run again under another number.
-raw::Script replaced(raw::Script script, const QString& from, const QString& to) {
-    const QByteArray old = from.toUtf8();
-    for (raw::Statement& statement : script) {
-        for (raw::Value& value : statement.values) {
-            if (value.kind == raw::Value::Kind::Text && value.bytes == old)
-                value = raw::Value::text(to);
-        }
-    }
-    return script;
-}
-
 constexpr int savedLines = 10;
 
 } // namespace
 
-struct InvoiceCases::Private {
-    Options options;
-    store::Base base;      // the big base, for the list and the PDF
-    raw::Connection raw;   // the same file through the C API
-    QTemporaryDir scratch; // the copy the saves change, the working folder with the templates, the PDF
-    store::Base writeBase;
-    raw::Connection writeRaw;
+// The big base for the list and the PDF, its copy for the saves; the working folder with the templates and
+// the PDF in the scratch folder.
+struct InvoiceCases::Private : CaseKit {
     std::unique_ptr<store::Workspace> workspace;
     billing::InvoiceList list{base};
     billing::Invoices invoices{base};
@@ -74,54 +40,6 @@ struct InvoiceCases::Private {
     billing::InvoiceDraft draft; // the ten-line invoice every save stores under a number of its own
     int sequence = 0;            // of the saves' numbers
     QString lastSaved;           // the number the last save stored, removed before the next
-
-    QList<SummaryRow> summary;
-    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
-    QStringList notes;
-    std::list<std::string> errors; // SkipWithError keeps the pointer
-
-    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
-    sqlite3* writeHandle() const { return raw::handleOf(writeBase.database()); }
-
-    void add(const std::string& name, std::function<void(benchmark::State&)> body) {
-        benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->ReportAggregatesOnly(true)
-            ->Repetitions(options.repetitions)
-            ->MinTime(options.minTime);
-    }
-
-    void skip(benchmark::State& state, const QString& problem) {
-        errors.push_back(problem.toStdString());
-        state.SkipWithError(errors.back().c_str());
-    }
-
-    // What `once` runs on `db`, recorded; the problem, empty on success.
-    QString record(const QString& title, sqlite3* db, const std::function<QString()>& once,
-                   raw::Script* script) {
-        raw::Recorder recorder(db);
-        if (const QString problem = once(); !problem.isEmpty())
-            return QStringLiteral("%1: %2").arg(title, problem);
-        if (!recorder.problem().isEmpty())
-            return recorder.problem();
-        *script = recorder.script();
-        if (script->isEmpty())
-            return QStringLiteral("%1: the program ran no statement").arg(title);
-        recorded.append({title, *script});
-        return {};
-    }
-
-    void addRaw(const std::string& name, sqlite3* db, const raw::Script& script) {
-        add(name, [this, db, script](benchmark::State& state) {
-            for (auto _ : state) {
-                if (const QString problem = raw::run(db, script); !problem.isEmpty()) {
-                    skip(state, problem);
-                    break;
-                }
-            }
-        });
-    }
 
     // The working folder the screen and the PDF are given.
     store::Workspace& folder() {
@@ -329,26 +247,13 @@ QString InvoiceCases::Private::setUpPdf() {
     return {};
 }
 
-InvoiceCases::InvoiceCases() : d(std::make_unique<Private>()) {}
-
-InvoiceCases::~InvoiceCases() = default;
+InvoiceCases::InvoiceCases() : CaseGroup(std::make_unique<Private>()) {}
 
 QString InvoiceCases::setUp(const Options& options) {
-    d->options = options;
-    if (!d->scratch.isValid())
-        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
-    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
+    Private* const d = kit<Private>();
+    if (const QString problem = d->open(options); !problem.isEmpty())
         return problem;
-    if (!d->programHandle())
-        return QStringLiteral("the program's connection is not an SQLite one");
-    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
-        return problem;
-    const QString copy = d->scratch.filePath(QStringLiteral("big-copy.tvb"));
-    if (!QFile::copy(options.basePath, copy))
-        return QStringLiteral("%1 could not be copied").arg(options.basePath);
-    if (const QString problem = d->writeBase.open(copy); !problem.isEmpty())
-        return problem;
-    if (const QString problem = d->writeRaw.open(copy, true); !problem.isEmpty())
+    if (const QString problem = d->openCopy(); !problem.isEmpty())
         return problem;
 
     if (const QString problem = d->setUpList(); !problem.isEmpty())
@@ -356,18 +261,6 @@ QString InvoiceCases::setUp(const Options& options) {
     if (const QString problem = d->setUpSave(); !problem.isEmpty())
         return problem;
     return d->setUpPdf();
-}
-
-QList<SummaryRow> InvoiceCases::summary() const {
-    return d->summary;
-}
-
-QStringList InvoiceCases::notes() const {
-    return d->notes;
-}
-
-QStringList InvoiceCases::plans() const {
-    return raw::planLines(d->raw.handle(), d->recorded);
 }
 
 } // namespace bench

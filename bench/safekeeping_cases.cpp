@@ -1,6 +1,6 @@
 #include "safekeeping_cases.h"
 
-#include "raw_sqlite.h"
+#include "case_kit.h"
 
 #include "fleet/alerts.h"
 #include "store/base.h"
@@ -11,10 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -23,8 +20,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <list>
 #include <vector>
 
 namespace bench {
@@ -123,11 +118,8 @@ QString megabytes(const QString& path) {
 
 } // namespace
 
-struct SafekeepingCases::Private {
-    Options options;
-    store::Base base;      // the big base, for the alerts
-    raw::Connection raw;   // the same file through the C API
-    QTemporaryDir scratch; // every file the safekeeping cases write
+// The big base for the alerts; every file the safekeeping cases write in the scratch folder.
+struct SafekeepingCases::Private : CaseKit {
     QDate day = QDate::currentDate();
 
     // Made when the first file case runs, so that a filtered run copies nothing.
@@ -141,42 +133,18 @@ struct SafekeepingCases::Private {
     QString restoredPath;  // the base it is restored over
     store::Base restoring; // open on restoredPath, as the program has it when the user restores
 
-    QList<SummaryRow> summary;
-    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
-    QStringList notes;
-    std::list<std::string> errors; // SkipWithError keeps the pointer
-
-    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
-
-    void add(const std::string& name, std::function<void(benchmark::State&)> body) {
-        benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->ReportAggregatesOnly(true)
-            ->Repetitions(options.repetitions)
-            ->MinTime(options.minTime);
-    }
-
     // A case over the whole file: one run in each repetition, the files made before the first.
-    void addFileCase(const std::string& name, std::function<void(benchmark::State&)> body) {
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [this, body = std::move(body)](benchmark::State& state) {
-                                         if (const QString problem = prepare(); !problem.isEmpty()) {
-                                             skip(state, problem);
-                                             return;
-                                         }
-                                         body(state);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->ReportAggregatesOnly(true)
-            ->Iterations(1)
-            ->Repetitions(fileRepetitions);
-    }
-
-    void skip(benchmark::State& state, const QString& problem) {
-        errors.push_back(problem.toStdString());
-        state.SkipWithError(errors.back().c_str());
+    void addFileCase(const std::string& name, Body body) {
+        addSingleRuns(
+            name,
+            [this, body = std::move(body)](benchmark::State& state) {
+                if (const QString problem = prepare(); !problem.isEmpty()) {
+                    skip(state, problem);
+                    return;
+                }
+                body(state);
+            },
+            fileRepetitions);
     }
 
     QString prepare() {
@@ -277,14 +245,7 @@ QString SafekeepingCases::Private::setUpAlerts() {
             }
         }
     });
-    add("fleet_alerts/raw", [this, script](benchmark::State& state) {
-        for (auto _ : state) {
-            if (const QString problem = raw::run(raw.handle(), script); !problem.isEmpty()) {
-                skip(state, problem);
-                break;
-            }
-        }
-    });
+    addRaw("fleet_alerts/raw", raw.handle(), script);
     summary << SummaryRow{title, "fleet_alerts/program", "fleet_alerts/raw", 20, 2, {}, 0};
     return {};
 }
@@ -510,19 +471,11 @@ void SafekeepingCases::Private::setUpRestore() {
                           0};
 }
 
-SafekeepingCases::SafekeepingCases() : d(std::make_unique<Private>()) {}
-
-SafekeepingCases::~SafekeepingCases() = default;
+SafekeepingCases::SafekeepingCases() : CaseGroup(std::make_unique<Private>()) {}
 
 QString SafekeepingCases::setUp(const Options& options) {
-    d->options = options;
-    if (!d->scratch.isValid())
-        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
-    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
-        return problem;
-    if (!d->programHandle())
-        return QStringLiteral("the program's connection is not an SQLite one");
-    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
+    Private* const d = kit<Private>();
+    if (const QString problem = d->open(options); !problem.isEmpty())
         return problem;
     if (const QString problem = d->setUpAlerts(); !problem.isEmpty())
         return problem;
@@ -533,18 +486,6 @@ QString SafekeepingCases::setUp(const Options& options) {
                     .arg(fileRepetitions)
                     .arg(d->scratch.path());
     return {};
-}
-
-QList<SummaryRow> SafekeepingCases::summary() const {
-    return d->summary;
-}
-
-QStringList SafekeepingCases::notes() const {
-    return d->notes;
-}
-
-QStringList SafekeepingCases::plans() const {
-    return raw::planLines(d->raw.handle(), d->recorded);
 }
 
 } // namespace bench

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "cases.h"
+#include "case_group.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-
-#include <memory>
 
 namespace bench {
 
@@ -15,23 +11,15 @@ namespace bench {
 // API; the file operations against what they cannot do with less, measured in the same run (a plain copy
 // of the file; VACUUM INTO, one quick_check and an fsync of the copy; a plain copy and one quick_check), and
 // their steps are timed on their own, so that a miss can be put down to its step.
-class SafekeepingCases {
+class SafekeepingCases : public CaseGroup {
+    struct Private;
+
 public:
     SafekeepingCases();
-    ~SafekeepingCases();
-
     // Opens the big base for the alerts, records their statements and registers the cases with Google
     // Benchmark; the files the others work on are copied when they first run. Returns the problem, empty on
     // success.
     QString setUp(const Options& options);
-    QList<SummaryRow> summary() const;
-    // EXPLAIN QUERY PLAN of each distinct statement the alerts run, on the big base.
-    QStringList plans() const;
-    QStringList notes() const;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
 };
 
 } // namespace bench

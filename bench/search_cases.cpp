@@ -1,6 +1,6 @@
 #include "search_cases.h"
 
-#include "raw_sqlite.h"
+#include "case_kit.h"
 
 #include "contracts/contract_search_screen.h"
 #include "contracts/contracts.h"
@@ -10,20 +10,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSet>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <functional>
-#include <list>
 #include <vector>
 
 namespace bench {
@@ -34,19 +27,6 @@ using contracts::Kind;
 
 // The grid's "Nom" column, the client's name: what a clerk types when a customer calls.
 constexpr int nameColumn = 5;
-
-// Counts the paints of a widget: the screen case is only worth timing if one pass of events draws the rows.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Types `letter` at the end of the box and waits until the footer tells the new count, then lets the grid
 // repaint. The problem, empty on success.
@@ -65,14 +45,9 @@ QString typeInto(widgets::RecordGrid* grid, QLineEdit* box, const QString& lette
 
 } // namespace
 
-struct SearchCases::Private {
-    Options options;
-    store::Base base;      // the big base, for the search
-    raw::Connection raw;   // the same file through the C API
-    QTemporaryDir scratch; // the screen's working folder and the copy the returns change
+// The big base for the search, its copy for the returns; the screen's working folder in the scratch folder.
+struct SearchCases::Private : CaseKit {
     std::unique_ptr<store::Workspace> workspace;
-    store::Base writeBase;
-    raw::Connection writeRaw;
     contracts::Contracts writeContracts{writeBase, Kind::Individual};
     std::unique_ptr<contracts::ContractSearchScreen> typing; // stays open for the keystrokes
 
@@ -84,55 +59,6 @@ struct SearchCases::Private {
         raw::Script script;  // what the program ran to return it
     };
     std::vector<Return> returns;
-
-    QList<SummaryRow> summary;
-    QList<std::pair<QString, raw::Script>> recorded; // case title → what it runs
-    QStringList notes;
-    std::list<std::string> errors; // SkipWithError keeps the pointer
-
-    sqlite3* programHandle() const { return raw::handleOf(base.database()); }
-    sqlite3* writeHandle() const { return raw::handleOf(writeBase.database()); }
-
-    void add(const std::string& name, std::function<void(benchmark::State&)> body) {
-        benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->ReportAggregatesOnly(true)
-            ->Repetitions(options.repetitions)
-            ->MinTime(options.minTime);
-    }
-
-    void skip(benchmark::State& state, const QString& problem) {
-        errors.push_back(problem.toStdString());
-        state.SkipWithError(errors.back().c_str());
-    }
-
-    // What `once` runs on `db`, recorded; the problem, empty on success.
-    QString record(const QString& title, sqlite3* db, const std::function<QString()>& once,
-                   raw::Script* script, bool keep = true) {
-        raw::Recorder recorder(db);
-        if (const QString problem = once(); !problem.isEmpty())
-            return QStringLiteral("%1: %2").arg(title, problem);
-        if (!recorder.problem().isEmpty())
-            return recorder.problem();
-        *script = recorder.script();
-        if (script->isEmpty())
-            return QStringLiteral("%1: the program ran no statement").arg(title);
-        if (keep)
-            recorded.append({title, *script});
-        return {};
-    }
-
-    void addRaw(const std::string& name, sqlite3* db, const raw::Script& script) {
-        add(name, [this, db, script](benchmark::State& state) {
-            for (auto _ : state) {
-                if (const QString problem = raw::run(db, script); !problem.isEmpty()) {
-                    skip(state, problem);
-                    break;
-                }
-            }
-        });
-    }
 
     // The search as the side menu opens it, drawn once.
     std::unique_ptr<contracts::ContractSearchScreen> openScreen(QObject* watcher = nullptr) {
@@ -382,26 +308,13 @@ QString SearchCases::Private::setUpReturn() {
     return {};
 }
 
-SearchCases::SearchCases() : d(std::make_unique<Private>()) {}
-
-SearchCases::~SearchCases() = default;
+SearchCases::SearchCases() : CaseGroup(std::make_unique<Private>()) {}
 
 QString SearchCases::setUp(const Options& options) {
-    d->options = options;
-    if (!d->scratch.isValid())
-        return QStringLiteral("no temporary folder: %1").arg(d->scratch.errorString());
-    if (const QString problem = d->base.open(options.basePath); !problem.isEmpty())
+    Private* const d = kit<Private>();
+    if (const QString problem = d->open(options); !problem.isEmpty())
         return problem;
-    if (!d->programHandle())
-        return QStringLiteral("the program's connection is not an SQLite one");
-    if (const QString problem = d->raw.open(options.basePath, false); !problem.isEmpty())
-        return problem;
-    const QString copy = d->scratch.filePath(QStringLiteral("big-copy.tvb"));
-    if (!QFile::copy(options.basePath, copy))
-        return QStringLiteral("%1 could not be copied").arg(options.basePath);
-    if (const QString problem = d->writeBase.open(copy); !problem.isEmpty())
-        return problem;
-    if (const QString problem = d->writeRaw.open(copy, true); !problem.isEmpty())
+    if (const QString problem = d->openCopy(); !problem.isEmpty())
         return problem;
     d->workspace = std::make_unique<store::Workspace>(d->scratch.filePath(QStringLiteral("work")));
     d->workspace->ensureDataFolder();
@@ -444,18 +357,6 @@ QString SearchCases::setUp(const Options& options) {
     if (const QString problem = d->setUpScrollToEnd(); !problem.isEmpty())
         return problem;
     return d->setUpReturn();
-}
-
-QList<SummaryRow> SearchCases::summary() const {
-    return d->summary;
-}
-
-QStringList SearchCases::notes() const {
-    return d->notes;
-}
-
-QStringList SearchCases::plans() const {
-    return raw::planLines(d->raw.handle(), d->recorded);
 }
 
 } // namespace bench

@@ -1,34 +1,22 @@
 #pragma once
 
-#include "cases.h"
+#include "case_group.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-
-#include <memory>
 
 namespace bench {
 
 // The individual contract search put on screen, a keystroke in its search row and a vehicle's return. Each is
 // timed against the statements it runs, recorded from one run of the program and run again through SQLite's
 // C API.
-class SearchCases {
+class SearchCases : public CaseGroup {
+    struct Private;
+
 public:
     SearchCases();
-    ~SearchCases();
-
     // Opens the big base for the search and a copy of it for the returns, records each case's statements and
     // registers the cases with Google Benchmark. Returns the problem, empty on success.
     QString setUp(const Options& options);
-    QList<SummaryRow> summary() const;
-    // EXPLAIN QUERY PLAN of each distinct statement the cases run, on the big base.
-    QStringList plans() const;
-    QStringList notes() const;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
 };
 
 } // namespace bench
