@@ -1754,6 +1754,61 @@
     </message>
 </context>
 <context>
+    <name>fleet::ExpenseComparisonScreen</name>
+    <message>
+        <source>Consommations et revenus par véhicule</source>
+        <translation>المصاريف والمداخيل حسب السيارة</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Libellé véhicule</source>
+        <translation>تسمية السيارة</translation>
+    </message>
+    <message>
+        <source>Date Début</source>
+        <translation>تاريخ البداية</translation>
+    </message>
+    <message>
+        <source>Date fin</source>
+        <translation>تاريخ النهاية</translation>
+    </message>
+    <message>
+        <source>Chiffre d&apos;affaires (Contrats avec les entreprises)</source>
+        <translation>رقم الأعمال (عقود المؤسسات)</translation>
+    </message>
+    <message>
+        <source>Chiffre d&apos;affaires (Contrats avec les particuliers)</source>
+        <translation>رقم الأعمال (عقود الخواص)</translation>
+    </message>
+    <message>
+        <source>Consommations</source>
+        <translation>المصاريف</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 n&apos;est pas une date valide (jj/mm/aaaa).</source>
+        <translation>« %1 »: %2 ليس تاريخا صالحا (يوم/شهر/سنة).</translation>
+    </message>
+    <message>
+        <source>Entreprises : %1 DA    Particuliers : %2 DA    Consommations : %3 DA</source>
+        <translation>المؤسسات : %1 دج    الخواص : %2 دج    المصاريف : %3 دج</translation>
+    </message>
+    <message>
+        <source>Revenus − consommations : %1 DA</source>
+        <translation>المداخيل − المصاريف : %1 دج</translation>
+    </message>
+</context>
+<context>
     <name>fleet::ExpenseScreen</name>
     <message>
         <source>Consommation de véhicule</source>

@@ -10,6 +10,7 @@
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
 #include "fleet/alert_list.h"
+#include "fleet/expense_comparison_screen.h"
 #include "fleet/expense_screen.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
@@ -86,10 +87,12 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
             for (const char* window :
-                 {"vehicles",        "drivers",   "agency",          "contract opening", "contract sheet",
-                  "contract search", "return",    "vehicles out",    "clients",          "companies",
-                  "contract list",   "catalogue", "language",        "preview",          "main",
-                  "archiving",       "restoring", "template editor", "invoices",         "expenses"})
+                 {"vehicles",       "drivers",           "agency",        "contract opening",
+                  "contract sheet", "contract search",   "return",        "vehicles out",
+                  "clients",        "companies",         "contract list", "catalogue",
+                  "language",       "preview",           "main",          "archiving",
+                  "restoring",      "template editor",   "invoices",      "invoice entry",
+                  "expenses",       "expense comparison"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -169,6 +172,10 @@ private slots:
             {"vehicles out",
              [&] {
                  return new fleet::AlertList(*base_, fleet::Alert::Out, QDate(2026, 12, 12));
+             }},
+            {"expense comparison",
+             [&] {
+                 return new fleet::ExpenseComparisonScreen(folder_->workspace(), *base_, language);
              }},
             {"agency",
              [&] {

@@ -10,6 +10,7 @@
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
 #include "fleet/alert_list.h"
+#include "fleet/expense_comparison_screen.h"
 #include "fleet/expense_screen.h"
 #include "fleet/vehicle_register.h"
 #include "reports/preview_dialog.h"
@@ -74,6 +75,13 @@ void fill(store::Base& base) {
         "mon_loc, "
         "Tot_loc, kelo_dem, kelo_arr) VALUES ('26/00001', '31-777-16', 'S\\0002', 'الجزائر', '2026-12-05', "
         "'2026-12-10', '2026-12-05', 5, 4000, 20000, 12000, 0)");
+    // What the Symbol cost and brought in over two months, for the comparison.
+    query.exec("INSERT INTO contrat_soc (cod_cont, mate, cod_soc, lie_deb, jou_deb, jou_fin, dat_con, joure, "
+               "mon_loc, Tot_loc, kelo_dem, kelo_arr) VALUES ('26/00002', '16-123-45', 'S\\0001', 'ORAN', "
+               "'2026-11-10', '2026-11-17', '2026-11-10', 7, 3500, 24500, 40000, 41200)");
+    query.exec("INSERT INTO Voiture_consomation (cod_mat, typ_con, dat_con, pri_con) VALUES "
+               "('16-123-45', 'Vidange', '2026-11-05', 4500), ('16-123-45', 'Pneus', '2026-11-28', 36000), "
+               "('16-123-45', 'تصليح المكابح', '2026-12-03', 12000)");
     customers::Agency(base).save({{"nom_com", "SAHEL AUTO"},
                                   {"NOM_com1", "LOCATION DE VOITURES"},
                                   {"NOM", "BENALI"},
@@ -245,6 +253,14 @@ int main(int argc, char** argv) {
             shoot(&screen, out + "/expenses_" + suffix + ".png");
             screen.modify();
             shoot(&screen, out + "/expense_entry_" + suffix + ".png");
+        }
+        {
+            fleet::ExpenseComparisonScreen screen(folder.workspace(), base, code);
+            screen.chooseVehicle(QStringLiteral("16-123-45"));
+            screen.fromField()->setDate(QDate(2026, 11, 1));
+            screen.toField()->setDate(QDate(2026, 12, 31));
+            screen.search();
+            shoot(&screen, out + "/expense_comparison_" + suffix + ".png", true);
         }
         {
             customers::DriverFile screen(base);

@@ -1,6 +1,7 @@
 #include "fleet/expense_screen.h"
 
 #include "fleet/alerts.h"
+#include "fleet/expense_comparison_screen.h"
 #include "reports/preview_dialog.h"
 #include "store/columns.h"
 #include "store/formats.h"
@@ -8,6 +9,7 @@
 #include "widgets/date_field.h"
 #include "widgets/field_panel.h"
 #include "widgets/list_panel.h"
+#include "widgets/modal.h"
 #include "widgets/prompter.h"
 #include "widgets/record_grid.h"
 #include "widgets/top_bar.h"
@@ -206,7 +208,13 @@ ExpenseScreen::ExpenseScreen(const store::Workspace& workspace, store::Base& bas
     connect(deleteButton, &QPushButton::clicked, this, &ExpenseScreen::removeCurrent);
     connect(searchButton, &QPushButton::clicked, this, &ExpenseScreen::search);
     connect(printButton_, &QToolButton::clicked, this, &ExpenseScreen::search);
-    compareButton->setEnabled(false); // the comparison screen comes with the next change
+    connect(compareButton, &QPushButton::clicked, this, [this] {
+        // Made anew at each opening, as the vehicle and period it starts from.
+        auto* comparison = new ExpenseComparisonScreen(workspace_, base_, languageCode_, this);
+        if (const QString mate = printedVehicle_->currentData().toString(); !mate.isEmpty())
+            comparison->chooseVehicle(mate);
+        widgets::runModal(comparison);
+    });
     connect(vehicle_, &QComboBox::currentIndexChanged, this, &ExpenseScreen::vehicleChosen);
     connect(fields_, &widgets::FieldPanel::lastFieldDone, saveButton_, [this] { saveButton_->setFocus(); });
     connect(from_, &widgets::DateField::returnPressed, to_, [this] { to_->lineEdit()->setFocus(); });
