@@ -135,7 +135,7 @@ private slots:
             QCOMPARE(shown(screen_->grid(box.box)), box.rows);
             QCOMPARE(screen_->grid(box.box)->footer(), box.footer);
         }
-        QCOMPARE(screen_->totalsLine(),
+        QCOMPARE(screen_->totalsLine().remove(QRegularExpression("[\\x{2066}-\\x{2069}]")),
                  QString("Entreprises : 45,000.00 DA    Particuliers : 20,000.50 DA    "
                          "Consommations : 34,000.00 DA    Revenus − consommations : "
                          "31,000.50 DA"));

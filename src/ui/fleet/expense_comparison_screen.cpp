@@ -32,6 +32,12 @@ QString onScreen(qint64 centimes) {
     return store::money::onScreen(centimes, store::money::centimes);
 }
 
+// An amount within a sentence, isolated left to right: under Arabic the minus sign of a loss stays before its
+// digits.
+QString inLine(qint64 centimes) {
+    return QChar(0x2066) + onScreen(centimes) + QChar(0x2069);
+}
+
 // A label or registration in the other script keeps its own order inside the line.
 QString isolated(const QString& value) {
     return QChar(0x2068) + value + QChar(0x2069);
@@ -207,9 +213,9 @@ void ExpenseComparisonScreen::print() {
 void ExpenseComparisonScreen::showTotals() {
     const VehicleBalance balance = comparison_.balance();
     totals_->setText(tr("Entreprises : %1 DA    Particuliers : %2 DA    Consommations : %3 DA")
-                         .arg(onScreen(balance.companyRevenue), onScreen(balance.individualRevenue),
-                              onScreen(balance.expenses)));
-    difference_->setText(tr("Revenus − consommations : %1 DA").arg(onScreen(balance.difference())));
+                         .arg(inLine(balance.companyRevenue), inLine(balance.individualRevenue),
+                              inLine(balance.expenses)));
+    difference_->setText(tr("Revenus − consommations : %1 DA").arg(inLine(balance.difference())));
     // A vehicle that cost more than it brought in is seen at once.
     difference_->setStyleSheet(balance.difference() < 0
                                    ? QStringLiteral("QLabel { font-weight: bold; color: #b03a2e; }")
