@@ -355,23 +355,10 @@ private slots:
         folder_->installTemplates();
         const reports::Engine engine(folder_->workspace(), language);
 
-        QFile source(engine.templatePath("Facture"));
-        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
-        QMap<QString, QImage> images;
-        QStringList warnings;
-        const QString filled =
-            reports::Engine::fill(QString::fromUtf8(source.readAll()), *report, &images, &problem, &warnings);
-        QCOMPARE(problem, QString());
-        QVERIFY(!filled.contains("{{"));
-
-        QString out = qEnvironmentVariable("TAVORIN_PDF_OUT");
-        if (out.isEmpty())
-            out = folder_->root();
-        QDir().mkpath(out);
-        const QString pdf = QString("%1/facture-%2.pdf").arg(out, QTest::currentDataTag());
-        QCOMPARE(engine.writePdf(*report, pdf, &warnings), QString());
-        QCOMPARE(warnings, QStringList());
-        QCOMPARE(testing::pdfPages(pdf), 1);
+        QString pdf;
+        QCOMPARE(testing::printOnOnePage(engine, *report, folder_->root(),
+                                         QString("facture-%1").arg(QTest::currentDataTag()), &pdf),
+                 QString());
 
         const QString printed = testing::pdfText(pdf);
         QStringList shown{"26/0042",    "12.03.2026",

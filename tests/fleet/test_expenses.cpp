@@ -455,23 +455,10 @@ private slots:
         folder_->installTemplates();
         const reports::Engine engine(folder_->workspace(), language);
 
-        QFile source(engine.templatePath(document));
-        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
-        QStringList warnings;
-        QMap<QString, QImage> images;
-        const QString filled =
-            reports::Engine::fill(QString::fromUtf8(source.readAll()), *report, &images, &problem, &warnings);
-        QCOMPARE(problem, QString());
-        QVERIFY(!filled.contains("{{"));
-
-        QString out = qEnvironmentVariable("TAVORIN_PDF_OUT");
-        if (out.isEmpty())
-            out = folder_->root();
-        QDir().mkpath(out);
-        const QString pdf = QString("%1/%2.pdf").arg(out, QTest::currentDataTag());
-        QCOMPARE(engine.writePdf(*report, pdf, &warnings), QString());
-        QCOMPARE(warnings, QStringList());
-        QCOMPARE(testing::pdfPages(pdf), 1);
+        QCOMPARE(report->templateName, document);
+        QString pdf;
+        QCOMPARE(testing::printOnOnePage(engine, *report, folder_->root(), QTest::currentDataTag(), &pdf),
+                 QString());
 
         const QString spaced = testing::pdfText(pdf).replace(QRegularExpression("\\s+"), " ");
         for (const QString& value : shown)

@@ -1,8 +1,13 @@
 #include "support/helpers.h"
 
+#include "reports/report.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,6 +37,34 @@ int pdfPages(const QString& path) {
     process.waitForFinished(30000);
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
+}
+
+QString printOnOnePage(const reports::Engine& engine, const reports::Report& report, const QString& folder,
+                       const QString& name, QString* pdf) {
+    QFile source(engine.templatePath(report.templateName));
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 cannot be read").arg(source.fileName());
+    QMap<QString, QImage> images;
+    QStringList warnings;
+    QString problem;
+    const QString filled =
+        reports::Engine::fill(QString::fromUtf8(source.readAll()), report, &images, &problem, &warnings);
+    if (!problem.isEmpty())
+        return problem;
+    if (filled.contains(QLatin1String("{{")))
+        return QStringLiteral("a tag is left unfilled in %1").arg(source.fileName());
+    QString out = qEnvironmentVariable("TAVORIN_PDF_OUT");
+    if (out.isEmpty())
+        out = folder;
+    QDir().mkpath(out);
+    *pdf = QStringLiteral("%1/%2.pdf").arg(out, name);
+    if (const QString written = engine.writePdf(report, *pdf, &warnings); !written.isEmpty())
+        return written;
+    if (!warnings.isEmpty())
+        return warnings.join(QLatin1Char('\n'));
+    if (const int pages = pdfPages(*pdf); pages != 1)
+        return QStringLiteral("%1 pages").arg(pages);
+    return {};
 }
 
 namespace {
