@@ -34,6 +34,11 @@ const QStringList laterIndexes = {
     "contrat_soc_Cod_che",
     "Facture_date_fac_cod_fac",
     "Voiture_consomation_dat_con",
+    "CONTRAT_CLI_dat_con",
+    "CONTRAT_CLI_mate_dat_con",
+    "contrat_soc_dat_con",
+    "contrat_soc_mate_dat_con",
+    "Charge_DAT_charg",
 };
 
 // The columns later versions added to the tables of older bases: a base made now loses them to play an older

@@ -248,6 +248,14 @@ private slots:
         QTest::newRow("the expenses of a period")
             << "SELECT * FROM Voiture_consomation WHERE dat_con >= ? AND dat_con <= ? ORDER BY dat_con, rowid"
             << "Voiture_consomation_dat_con";
+        QTest::newRow("the contracts of a period")
+            << "SELECT * FROM CONTRAT_CLI WHERE dat_con BETWEEN ? AND ? ORDER BY dat_con"
+            << "CONTRAT_CLI_dat_con";
+        QTest::newRow("a vehicle's company contracts of a period")
+            << "SELECT * FROM contrat_soc WHERE mate = ? AND dat_con BETWEEN ? AND ?"
+            << "contrat_soc_mate_dat_con";
+        QTest::newRow("the charges of a period") << "SELECT * FROM Charge WHERE DAT_charg BETWEEN ? AND ?"
+                                                 << "Charge_DAT_charg";
         QTest::newRow("an invoice's lines") << "SELECT * FROM Facture WHERE cod_fac = ?"
                                             << "Facture_cod_fac";
         QTest::newRow("invoice lines of a period") << "SELECT * FROM Facture WHERE date_fac BETWEEN ? AND ?"

@@ -194,6 +194,19 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral(
                  "CREATE INDEX IF NOT EXISTS Voiture_consomation_dat_con ON Voiture_consomation (dat_con)"),
          }},
+        {12,
+         {
+             // The contracts and charges of a period, by date; the contracts with their totals.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_dat_con ON CONTRAT_CLI (dat_con, Tot_loc)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_mate_dat_con ON CONTRAT_CLI (mate, dat_con)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_dat_con ON contrat_soc (dat_con, Tot_loc)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_mate_dat_con ON contrat_soc (mate, dat_con)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS Charge_DAT_charg ON Charge (DAT_charg)"),
+         }},
     };
     return steps;
 }

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 11;
+PRAGMA user_version = 12;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -125,6 +125,10 @@ CREATE INDEX CONTRAT_CLI_cod_cli_mate ON CONTRAT_CLI (cod_cli, mate);
 CREATE INDEX CONTRAT_CLI_cod_cli_cod_cont ON CONTRAT_CLI (cod_cli, cod_cont);
 CREATE INDEX CONTRAT_CLI_mate_cod_cont ON CONTRAT_CLI (mate, cod_cont);
 CREATE INDEX CONTRAT_CLI_Cod_che ON CONTRAT_CLI (Cod_che);
+-- The contracts of a period, by date, with their totals: the lists of a period and the monthly revenue.
+CREATE INDEX CONTRAT_CLI_dat_con ON CONTRAT_CLI (dat_con, Tot_loc);
+-- A vehicle's contracts of a period.
+CREATE INDEX CONTRAT_CLI_mate_dat_con ON CONTRAT_CLI (mate, dat_con);
 -- The greatest sequence of the well-formed numbers, for the next number: one step down this index.
 CREATE INDEX CONTRAT_CLI_sequence ON CONTRAT_CLI (substr(cod_cont, 4))
     WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]';
@@ -157,6 +161,8 @@ CREATE INDEX contrat_soc_cod_soc_mate ON contrat_soc (cod_soc, mate);
 CREATE INDEX contrat_soc_cod_soc_cod_cont ON contrat_soc (cod_soc, cod_cont);
 CREATE INDEX contrat_soc_mate_cod_cont ON contrat_soc (mate, cod_cont);
 CREATE INDEX contrat_soc_Cod_che ON contrat_soc (Cod_che);
+CREATE INDEX contrat_soc_dat_con ON contrat_soc (dat_con, Tot_loc);
+CREATE INDEX contrat_soc_mate_dat_con ON contrat_soc (mate, dat_con);
 CREATE INDEX contrat_soc_sequence ON contrat_soc (substr(cod_cont, 4))
     WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]';
 
@@ -257,6 +263,8 @@ CREATE TABLE Charge (
     OBS        TEXT CHECK (length(OBS) <= 60)
 ) STRICT;
 CREATE UNIQUE INDEX Charge_NUM_CHA ON Charge (NUM_CHA);
+-- The charges of a period, by date.
+CREATE INDEX Charge_DAT_charg ON Charge (DAT_charg);
 
 CREATE TABLE Tbale_charg (
     charge     TEXT COLLATE NOCASE CHECK (length(charge) <= 50)
