@@ -37,6 +37,144 @@
     </message>
 </context>
 <context>
+    <name>accounts::Statistics</name>
+    <message>
+        <source>Les statistiques n&apos;ont pas pu être calculées : %1</source>
+        <translation>تعذّر حساب الإحصائيات: %1</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::StatisticsScreen</name>
+    <message>
+        <source>Statistqiue</source>
+        <translation>الإحصائيات</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>الإحصائيات</translation>
+    </message>
+    <message>
+        <source>Clients  Parteculiers :</source>
+        <translation>الزبائن الخواص:</translation>
+    </message>
+    <message>
+        <source>Nombre de Clients :</source>
+        <translation>عدد الزبائن:</translation>
+    </message>
+    <message>
+        <source>Nombre de contrats ( Parteculiers ) :</source>
+        <translation>عدد العقود (الخواص):</translation>
+    </message>
+    <message>
+        <source>Caisse totale  contrat parteculier :</source>
+        <translation>مجموع صندوق عقود الخواص:</translation>
+    </message>
+    <message>
+        <source>Entreprises :</source>
+        <translation>المؤسسات:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;entreprisess :</source>
+        <translation>عدد المؤسسات:</translation>
+    </message>
+    <message>
+        <source>Nombre de contrats ( Entreprises ) :</source>
+        <translation>عدد العقود (المؤسسات):</translation>
+    </message>
+    <message>
+        <source>Caisse totale  contrat entreprise :</source>
+        <translation>مجموع صندوق عقود المؤسسات:</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>المجموع:</translation>
+    </message>
+    <message>
+        <source>Total clients :</source>
+        <translation>مجموع الزبائن:</translation>
+    </message>
+    <message>
+        <source>Total contrats :</source>
+        <translation>مجموع العقود:</translation>
+    </message>
+    <message>
+        <source>Total caisse :</source>
+        <translation>مجموع الصندوق:</translation>
+    </message>
+    <message>
+        <source>Véhicules :</source>
+        <translation>المركبات:</translation>
+    </message>
+    <message>
+        <source>Nombre des véhicules Actuel :</source>
+        <translation>عدد المركبات الحالية:</translation>
+    </message>
+    <message>
+        <source>Nombre des véhicules total :</source>
+        <translation>العدد الإجمالي للمركبات:</translation>
+    </message>
+    <message>
+        <source>Consommation totale :</source>
+        <translation>مجموع المصاريف:</translation>
+    </message>
+    <message>
+        <source>Véhicule :</source>
+        <translation>المركبة:</translation>
+    </message>
+    <message>
+        <source>Chaine :</source>
+        <translation>السلسلة:</translation>
+    </message>
+    <message>
+        <source>kilométrage actuel :</source>
+        <translation>المسافة الحالية (كم):</translation>
+    </message>
+    <message>
+        <source>Prochaine kilométrage :</source>
+        <translation>المسافة القادمة (كم):</translation>
+    </message>
+    <message>
+        <source>Vidange :</source>
+        <translation>تغيير الزيت:</translation>
+    </message>
+    <message>
+        <source>Les douze derniers mois</source>
+        <translation>الأشهر الاثنا عشر الأخيرة</translation>
+    </message>
+    <message>
+        <source>Contrats particuliers</source>
+        <translation>عقود الخواص</translation>
+    </message>
+    <message>
+        <source>Contrats entreprises</source>
+        <translation>عقود المؤسسات</translation>
+    </message>
+    <message>
+        <source>Consommations</source>
+        <translation>مصاريف المركبات</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>الأعباء</translation>
+    </message>
+    <message>
+        <source>Les douze derniers mois : %1 – %2</source>
+        <translation>الأشهر الاثنا عشر الأخيرة: %1 – %2</translation>
+    </message>
+    <message>
+        <source>DA</source>
+        <translation>دج</translation>
+    </message>
+</context>
+<context>
     <name>billing::InvoiceDetail</name>
     <message>
         <source>Détail de Facture</source>

@@ -122,7 +122,8 @@ private slots:
 
     void entriesWithoutAScreenAreDisabled() {
         QVERIFY(!window_->entryButton(Screen::ProformaInvoice)->isEnabled());
-        QVERIFY(!window_->entryButton(Screen::Statistics)->isEnabled());
+        QVERIFY(!window_->entryButton(Screen::PriceList)->isEnabled());
+        QVERIFY(window_->entryButton(Screen::Statistics)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Vehicles)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Catalogue)->isEnabled());

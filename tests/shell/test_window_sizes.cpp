@@ -1,4 +1,5 @@
 // Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
+#include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
@@ -86,13 +87,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window :
-                 {"vehicles",       "drivers",           "agency",        "contract opening",
-                  "contract sheet", "contract search",   "return",        "vehicles out",
-                  "clients",        "companies",         "contract list", "catalogue",
-                  "language",       "preview",           "main",          "archiving",
-                  "restoring",      "template editor",   "invoices",      "invoice entry",
-                  "expenses",       "expense comparison"})
+            for (const char* window : {"vehicles",       "drivers",
+                                       "agency",         "contract opening",
+                                       "contract sheet", "contract search",
+                                       "return",         "vehicles out",
+                                       "clients",        "companies",
+                                       "contract list",  "catalogue",
+                                       "language",       "preview",
+                                       "main",           "archiving",
+                                       "restoring",      "template editor",
+                                       "invoices",       "invoice entry",
+                                       "expenses",       "expense comparison",
+                                       "statistics"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -176,6 +182,10 @@ private slots:
             {"expense comparison",
              [&] {
                  return new fleet::ExpenseComparisonScreen(folder_->workspace(), *base_, language);
+             }},
+            {"statistics",
+             [&] {
+                 return new accounts::StatisticsScreen(*base_, language);
              }},
             {"agency",
              [&] {

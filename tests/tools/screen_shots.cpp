@@ -1,5 +1,6 @@
 // Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
+#include "accounts/statistics_screen.h"
 #include "billing/invoice_lines.h"
 #include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
@@ -261,6 +262,11 @@ int main(int argc, char** argv) {
             screen.toField()->setDate(QDate(2026, 12, 31));
             screen.search();
             shoot(&screen, out + "/expense_comparison_" + suffix + ".png", true);
+        }
+        {
+            accounts::StatisticsScreen screen(base, code);
+            screen.filter();
+            shoot(&screen, out + "/statistics_" + suffix + ".png");
         }
         {
             customers::DriverFile screen(base);

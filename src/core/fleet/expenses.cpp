@@ -169,13 +169,17 @@ std::optional<store::Record> Expenses::load(const QVariant& key) const {
     return rows_.load(key);
 }
 
-QList<VehicleChoice> Expenses::vehicles() const {
+QList<VehicleChoice> vehicleChoices(const store::Base& base) {
     QSqlQuery query =
-        store::runBound(base_, u"SELECT mate, coalesce(mode, '') FROM vehicule ORDER BY mode, mate"_s, {});
+        store::runBound(base, u"SELECT mate, coalesce(mode, '') FROM vehicule ORDER BY mode, mate"_s, {});
     QList<VehicleChoice> choices;
     while (query.next())
         choices.append({query.value(0).toString(), query.value(1).toString()});
     return choices;
+}
+
+QList<VehicleChoice> Expenses::vehicles() const {
+    return vehicleChoices(base_);
 }
 
 reports::Report Expenses::listed(const QString& templateName, const QString& mate, const QDate& from,

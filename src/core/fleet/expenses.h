@@ -26,6 +26,9 @@ struct VehicleChoice {
     QString mode;
 };
 
+// Every vehicle of the register, by label then registration.
+QList<VehicleChoice> vehicleChoices(const store::Base& base);
+
 // The expenses of the vehicles, one row each in Voiture_consomation.
 class Expenses {
     Q_DECLARE_TR_FUNCTIONS(fleet::Expenses)
