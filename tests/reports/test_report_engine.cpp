@@ -22,6 +22,17 @@ using testing::pdfText;
 
 namespace {
 
+// A message as read, without the marks that keep a path's order within an Arabic sentence.
+QString plain(QString text) {
+    return text.remove(QChar(0x2066)).remove(QChar(0x2069));
+}
+
+QStringList plain(QStringList texts) {
+    for (QString& text : texts)
+        text = plain(text);
+    return texts;
+}
+
 void writeTemplate(const QString& folder, const QString& name, const QString& html) {
     QDir().mkpath(folder);
     QFile file(folder + '/' + name + ".html");
@@ -406,17 +417,19 @@ private slots:
         const QString written = engine.writePdf(report, pdf, &warnings);
         if (!problem.isEmpty()) {
             QVERIFY(!prepared.document);
-            QCOMPARE(prepared.problem, problem);
-            QCOMPARE(written, problem);
+            QCOMPARE(plain(prepared.problem), problem);
+            QCOMPARE(plain(written), problem);
+            // The path isolated whole: under Arabic its leading "/" would otherwise go to the sentence's end.
+            QVERIFY(prepared.problem.contains(QChar(0x2066) + folder.root()));
             QVERIFY(!QFileInfo::exists(pdf));
             return;
         }
         const QStringList told = warning.isEmpty() ? QStringList() : QStringList{warning};
         QVERIFY2(prepared.document, qPrintable(prepared.problem));
-        QCOMPARE(prepared.document->warnings(), told);
+        QCOMPARE(plain(prepared.document->warnings()), told);
         QVERIFY(!prepared.document->text().toHtml().contains("<img"));
         QCOMPARE(written, QString());
-        QCOMPARE(warnings, told);
+        QCOMPARE(plain(warnings), told);
         QVERIFY(pdfText(pdf).contains("Texte"));
     }
 
@@ -466,7 +479,7 @@ private slots:
         page.margins = margins;
         const reports::Document document(std::move(text), page);
         const QString path = folder.root() + '/' + target;
-        QCOMPARE(document.writePdf(path), problem.replace("ROOT", folder.root()));
+        QCOMPARE(plain(document.writePdf(path)), problem.replace("ROOT", folder.root()));
         QFile result(folder.root() + "/old.pdf");
         QVERIFY(result.open(QIODevice::ReadOnly));
         if (problem.isEmpty()) {

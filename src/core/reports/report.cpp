@@ -36,6 +36,11 @@ namespace mustache = kainjow::mustache;
 
 namespace {
 
+// A path within a sentence, isolated left to right: under Arabic its leading "/" stays where it belongs.
+QString shownPath(const QString& path) {
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
 const QString imageScheme = QStringLiteral("tavorin-image");
 const char* const imagesProperty = "tavorin-images";
 
@@ -211,7 +216,7 @@ protected:
             bytes = bytesOfDataUrl(name);
             reason = Engine::tr("données intégrées au modèle illisibles");
         } else if (const QString path = localPathOf(name, folder_); !path.isEmpty()) {
-            label = QDir::toNativeSeparators(path);
+            label = shownPath(path);
             // A template is a file anyone may edit or send: it shows nothing of the computer beyond the
             // agency's own folders.
             if (isInside(path, readable_))
@@ -573,8 +578,7 @@ int Document::paint(QPagedPaintDevice& device) const {
 
 QString Document::writePdf(const QString& path) const {
     const auto failed = [&path](const QString& reason) {
-        return tr("Le fichier PDF %1 n'a pas pu être écrit : %2.")
-            .arg(QDir::toNativeSeparators(path), reason);
+        return tr("Le fichier PDF %1 n'a pas pu être écrit : %2.").arg(shownPath(path), reason);
     };
     if (isBlank())
         return failed(tr("le document est vide"));
@@ -729,7 +733,7 @@ QString Engine::fill(const QString& templateText, const Report& report, QMap<QSt
 Prepared Engine::prepare(const Report& report) const {
     Prepared prepared;
     const QString path = templatePath(report.templateName);
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = shownPath(path);
     if (!QFileInfo::exists(path)) {
         prepared.problem = tr("Le modèle d'impression %1 est introuvable.").arg(shown);
         return prepared;
@@ -747,8 +751,7 @@ std::optional<QString> Engine::readTemplate(const QString& path, QString* proble
     QString reason;
     const std::optional<QByteArray> bytes = readRegularFile(path, limits::templateBytes, &reason);
     if (!bytes) {
-        *problem = tr("Le modèle d'impression %1 ne peut pas être lu : %2.")
-                       .arg(QDir::toNativeSeparators(path), reason);
+        *problem = tr("Le modèle d'impression %1 ne peut pas être lu : %2.").arg(shownPath(path), reason);
         return std::nullopt;
     }
     return QString::fromUtf8(*bytes);
@@ -757,7 +760,7 @@ std::optional<QString> Engine::readTemplate(const QString& path, QString* proble
 Prepared Engine::prepareText(const QString& templateText, const Report& report, const QString& path,
                              const QStringList& readableFolders) {
     Prepared prepared;
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = shownPath(path);
     QString problem;
     const PageSetup page = pageSetupOf(templateText, &problem);
     if (problem.isEmpty())
