@@ -130,7 +130,7 @@ ExpenseScreen::ExpenseScreen(const store::Workspace& workspace, store::Base& bas
     printButton_ = new QToolButton;
     printButton_->setObjectName(QStringLiteral("print"));
     printButton_->setText(tr("Impression liste de consommation"));
-    printButton_->setPopupMode(QToolButton::MenuButtonPopup);
+    printButton_->setPopupMode(QToolButton::InstantPopup);
     auto* printMenu = new QMenu(this);
     printMenu->addAction(tr("Tous les Consomations "), this, &ExpenseScreen::printAll)
         ->setObjectName(QStringLiteral("printAll"));
