@@ -7,6 +7,7 @@
 #include "invoice_cases.h"
 #include "safekeeping_cases.h"
 #include "search_cases.h"
+#include "statistics_cases.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -217,6 +218,11 @@ int main(int argc, char** argv) {
         err << "The expense cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::StatisticsCases statisticsCases;
+    if (const QString problem = statisticsCases.setUp(options); !problem.isEmpty()) {
+        err << "The statistics cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -225,17 +231,20 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     printSummary(out, options,
                  cases.summary() + contractCases.summary() + searchCases.summary() +
-                     safekeepingCases.summary() + invoiceCases.summary() + expenseCases.summary(),
+                     safekeepingCases.summary() + invoiceCases.summary() + expenseCases.summary() +
+                     statisticsCases.summary(),
                  collector);
     out << "\nCases:\n";
     for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes() +
-                                   safekeepingCases.notes() + invoiceCases.notes() + expenseCases.notes())
+                                   safekeepingCases.notes() + invoiceCases.notes() + expenseCases.notes() +
+                                   statisticsCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
         for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans() +
-                                       safekeepingCases.plans() + invoiceCases.plans() + expenseCases.plans())
+                                       safekeepingCases.plans() + invoiceCases.plans() +
+                                       expenseCases.plans() + statisticsCases.plans())
             out << line << "\n";
     }
     return 0;
