@@ -5,6 +5,7 @@
 #include "accounts/statistics_screen.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
 
 #include <memory>
@@ -24,7 +25,8 @@ QString StatisticsCases::Private::setUpFilter() {
     screen->show();
     QCoreApplication::processEvents();
     const auto filter = [this] {
-        const bool done = screen->filter();
+        // The big base's last year, as an agency's is full of its contracts.
+        const bool done = screen->filter(QDate(2025, 12, 31));
         QCoreApplication::processEvents(); // drawn
         return done;
     };

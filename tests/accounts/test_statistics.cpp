@@ -35,6 +35,7 @@ class TestStatistics : public QObject {
         for (int i = 1; i <= 12; ++i)
             run(QString("INSERT INTO client (cod_cli, nom) VALUES ('P\\%1', 'Client %1')")
                     .arg(i, 4, 10, QChar('0')));
+        run("INSERT INTO client (nom) VALUES ('Sans numéro')"); // not counted, as the number is what counts
         for (int i = 1; i <= 3; ++i)
             run(QString("INSERT INTO Societe (cod_soc, nom_soc) VALUES ('S\\%1', 'Société %1')")
                     .arg(i, 4, 10, QChar('0')));

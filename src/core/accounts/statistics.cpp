@@ -14,18 +14,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every figure in one statement. Contract totals are REAL dinars: each rounded to the centime before it is
-// added, as the contract lists add them; expenses are whole dinars, charges ten-thousandths.
-const QString figuresSql = u"SELECT"
-                           " (SELECT count(cod_cli) FROM client),"
-                           " (SELECT count(cod_cont) FROM CONTRAT_CLI),"
-                           " (SELECT coalesce(sum(round(Tot_loc * 100)), 0) FROM CONTRAT_CLI),"
-                           " (SELECT count(cod_soc) FROM Societe),"
-                           " (SELECT count(cod_cont) FROM contrat_soc),"
-                           " (SELECT coalesce(sum(round(Tot_loc * 100)), 0) FROM contrat_soc),"
-                           " (SELECT count(mate) FROM vehicule WHERE choix = 1),"
-                           " (SELECT count(mate) FROM vehicule),"
-                           " (SELECT coalesce(sum(pri_con), 0) FROM Voiture_consomation)"_s;
+// Every figure in one statement. A count of the numbered rows is the count of every row less the unnumbered
+// ones: SQLite counts a table without reading it, and finds the unnumbered at the start of the number's
+// index. Contract totals are REAL dinars: each rounded to the centime before it is added, as the contract
+// lists add them; expenses are whole dinars.
+QString numbered(const QString& table, const QString& number) {
+    return u"(SELECT count(*) FROM %1) - (SELECT count(*) FROM %1 WHERE %2 IS NULL)"_s.arg(table, number);
+}
+
+const QString figuresSql =
+    u"SELECT %1, %2, (SELECT coalesce(sum(round(Tot_loc * 100)), 0) FROM CONTRAT_CLI), %3, %4,"
+    " (SELECT coalesce(sum(round(Tot_loc * 100)), 0) FROM contrat_soc),"
+    " (SELECT count(mate) FROM vehicule WHERE choix = 1), %5,"
+    " (SELECT coalesce(sum(pri_con), 0) FROM Voiture_consomation)"_s.arg(
+        numbered(u"client"_s, u"cod_cli"_s), numbered(u"CONTRAT_CLI"_s, u"cod_cont"_s),
+        numbered(u"Societe"_s, u"cod_soc"_s), numbered(u"contrat_soc"_s, u"cod_cont"_s),
+        numbered(u"vehicule"_s, u"mate"_s));
 
 std::optional<qint64> mileageOf(const QVariant& stored) {
     if (stored.isNull())

@@ -132,7 +132,7 @@ StatisticsScreen::StatisticsScreen(store::Base& base, const QString& languageCod
     content->addLayout(body, 1);
     layout->addLayout(content, 1);
 
-    connect(filterButton, &QPushButton::clicked, this, &StatisticsScreen::filter);
+    connect(filterButton, &QPushButton::clicked, this, [this] { filter(); });
     connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(vehicle_, &QComboBox::currentIndexChanged, this, &StatisticsScreen::showMileage);
     showMileage();
@@ -164,12 +164,12 @@ QChart* StatisticsScreen::chart() const {
     return chartView_->chart();
 }
 
-bool StatisticsScreen::filter() {
+bool StatisticsScreen::filter(const QDate& today) {
     QString problem;
     const std::optional<Figures> figures = statistics_.figures(&problem);
     std::optional<QList<Month>> months;
     if (figures)
-        months = statistics_.lastTwelveMonths(QDate::currentDate(), &problem);
+        months = statistics_.lastTwelveMonths(today, &problem);
     if (!figures || !months) {
         prompter().error(this, tr("Statistiques"), problem);
         return false;

@@ -28,8 +28,9 @@ public:
     QChart* chart() const;
 
 public slots:
-    // Reads every figure and the twelve months again; false, after saying why, when the base cannot be read.
-    bool filter();
+    // Reads every figure and the twelve months up to the month of `today` again; false, after saying why,
+    // when the base cannot be read.
+    bool filter(const QDate& today = QDate::currentDate());
 
 private:
     void showMileage();
