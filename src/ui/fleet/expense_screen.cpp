@@ -426,7 +426,7 @@ void ExpenseScreen::view() {
 void ExpenseScreen::search() {
     const store::Filter period = listing_.period(from_->date(), to_->date());
     list_->setCondition(period);
-    if (listing_.totals(list_->filter()).count == 0) {
+    if (list_->totals().count == 0) {
         prompter().error(this, tr("Message"), Expenses::nothingInPeriod());
         list_->setCondition({});
         showGroups();

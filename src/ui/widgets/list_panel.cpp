@@ -118,6 +118,7 @@ int ListPanel::rowOf(const QVariant& key, const std::optional<int>& position) co
 
 void ListPanel::refresh(const QVariant& key) {
     const store::Standing standing = listing_.standing(key, filter_);
+    totals_ = standing.totals;
     if (auto* window = qobject_cast<store::WindowModel*>(model_))
         window->reset(filter_, standing.totals.count, {key, standing.position.value_or(-1)});
     else

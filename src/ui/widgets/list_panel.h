@@ -32,6 +32,8 @@ public:
     RecordGrid* grid() const { return grid_; }
     store::ColumnsModel* model() const { return model_; }
     const store::Filter& filter() const { return filter_; }
+    // The totals the last refresh read: what the footer says.
+    const store::Totals& totals() const { return totals_; }
 
     // A row of search boxes over the columns, filtering as it is typed.
     void enableSearch(const QString& placeholder);
@@ -76,6 +78,7 @@ private:
     store::Filter condition_;
     store::Filter filter_; // what is typed and the period
     std::function<QString(const store::Totals&)> footer_;
+    store::Totals totals_;
 };
 
 } // namespace widgets
