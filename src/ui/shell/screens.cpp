@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include "accounts/charge_screen.h"
 #include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
 #include "customers/agency_screen.h"
@@ -58,6 +59,9 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::VehicleExpenses, [&window](QWidget* parent) {
         return new fleet::ExpenseScreen(window.workspace(), window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::Charges, [&window](QWidget* parent) {
+        return new accounts::ChargeScreen(window.workspace(), window.base(), window.languageCode(), parent);
     });
     window.provide(Screen::Vehicles,
                    [&window](QWidget* parent) { return new fleet::VehicleRegister(window.base(), parent); });
