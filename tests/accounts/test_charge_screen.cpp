@@ -55,6 +55,7 @@ class TestChargeScreen : public QObject {
         QCOMPARE(screen_->tabs()->isTabEnabled(ChargeScreen::ListTab), browsing);
         QCOMPARE(probe().button("save")->isEnabled(), !browsing);
         QCOMPARE(probe().find("DAT_charg")->isEnabled(), !browsing);
+        QCOMPARE(screen_->list()->isEnabled(), browsing);
         QCOMPARE(screen_->mode() == ChargeScreen::Mode::Browsing, browsing);
     }
 
@@ -96,6 +97,10 @@ private slots:
         verifyBrowsing(false);
         QCOMPARE(probe().text("NUM_CHA"), "0006");
         QCOMPARE(focused(), probe().line("DAT_charg"));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), screen_->typeList());
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(focused(), probe().line("DAT_charg"));
         QTest::keyClicks(focused(), "15/03/2024");
         QTest::keyClick(focused(), Qt::Key_Return);
         QCOMPARE(focused(), screen_->typeList());
@@ -107,8 +112,10 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Return);
         QCOMPARE(focused(), probe().find("OBS"));
         QTest::keyClicks(focused(), "Facture ADE");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), probe().button("save"));
 
-        probe().click("save");
+        QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(prompter.texts(), QStringList());
         QCOMPARE(testing::valueOf(*base_, "SELECT CHARGE || ' ' || DAT_charg || ' ' || MONTANT || ' ' || OBS "
                                           "FROM Charge WHERE NUM_CHA = 6")
@@ -272,7 +279,13 @@ private slots:
             model->setData(model->index(3, 0), "TAXE FONCIERE");
             QCoreApplication::processEvents();
             QCOMPARE(dialog->grid()->footer(), "Nombre : 04");
-            // A name already there is refused and undone.
+            // A new name already there is refused, and its row goes.
+            dialog->addRow();
+            model->setData(model->index(4, 0), "Eau ");
+            QCoreApplication::processEvents();
+            QCOMPARE(prompter.lastText(), "Le type de charge « Eau » est déjà dans la liste.");
+            QCOMPARE(dialog->grid()->footer(), "Nombre : 04");
+            // A name already there is refused, and the row keeps its own.
             const QModelIndex phone = model->match(model->index(0, 0), Qt::DisplayRole, "TELEPHONE").value(0);
             model->setData(phone, "loyer");
             QCoreApplication::processEvents();

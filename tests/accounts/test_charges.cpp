@@ -293,7 +293,8 @@ private slots:
     }
 
     // The document from each language's folder and as built into the program: every tag filled, no
-    // warning, one page, its values and the language's headings printed.
+    // warning, one page, its values and the language's headings printed, and its period or, without one,
+    // that it lists every charge.
     void pdf_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("FR") << "FR";
@@ -307,8 +308,10 @@ private slots:
         storeCharge(1, "LOYER", QDate(2024, 3, 5), 450'000'000, "Mars");
         storeCharge(2, "كهرباء", QDate(2024, 3, 20), 12'345'678, "سونلغاز");
         storeCharge(3, "LOYER", QDate(2024, 3, 2), 10'000);
-        const reports::Report report =
-            Charges(*base_).printedList(QDate(2024, 3, 1), QDate(2024, 3, 31), QDate(2024, 4, 9));
+        // Built in, the list of every charge: no period to print.
+        const bool period = !language.isEmpty();
+        const reports::Report report = Charges(*base_).printedList(
+            period ? QDate(2024, 3, 1) : QDate(), period ? QDate(2024, 3, 31) : QDate(), QDate(2024, 4, 9));
         folder_->installTemplates();
         const reports::Engine engine(folder_->workspace(), language);
         if (language.isEmpty())
@@ -318,12 +321,18 @@ private slots:
                                          QString("liste_DECHARGE-%1").arg(QTest::currentDataTag()), &pdf),
                  QString());
         const QString spaced = testing::pdfText(pdf).replace(QRegularExpression("\\s+"), " ");
-        QStringList shown{"SAHEL AUTO", "LOYER",      "كهرباء",    "سونلغاز",    "Mars",       "45,000.00",
-                          "1,234.57",   "45,001.00",  "46,235.57", "02.03.2024", "20.03.2024", "01/03/2024",
-                          "31/03/2024", "2024.04.09", "001",       "003"};
-        shown += language == "AR" ? QStringList{"المجموع الجزئي", "المبلغ", "التاريخ", "الرقم", "العبء"}
-                                  : QStringList{"Liste des charges", "Numéro", "Charge", "Date", "Montant",
-                                                "Observation",       "Total",  "Le :",   "Du :", "à :"};
+        QStringList shown{"SAHEL AUTO", "LOYER",      "كهرباء",    "سونلغاز",   "Mars",
+                          "45,000.00",  "1,234.57",   "45,001.00", "46,235.57", "02.03.2024",
+                          "20.03.2024", "2024.04.09", "001",       "003"};
+        const bool arabic = language == "AR";
+        shown += arabic ? QStringList{"المجموع الجزئي", "المبلغ", "التاريخ", "الرقم", "العبء"}
+                        : QStringList{"Liste des charges", "Numéro",      "Charge", "Date",
+                                      "Montant",           "Observation", "Total",  "Le :"};
+        if (!period)
+            shown << "Toutes les charges";
+        else
+            shown += arabic ? QStringList{"01/03/2024", "31/03/2024"}
+                            : QStringList{"Du : 01/03/2024", "à : 31/03/2024"};
         for (const QString& value : shown)
             QVERIFY2(spaced.contains(value), qPrintable(value + "\n" + spaced));
     }

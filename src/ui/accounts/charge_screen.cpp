@@ -126,6 +126,13 @@ ChargeScreen::ChargeScreen(const store::Workspace& workspace, store::Base& base,
     entryButtons->addStretch(1);
     entryButtons->addWidget(saveButton);
     entryButtons->addWidget(cancelButton);
+    // Tab walks the entry in the order Enter does, then on to its buttons.
+    QWidget::setTabOrder(date, type_);
+    QWidget::setTabOrder(type_, typesButton);
+    QWidget::setTabOrder(typesButton, amount);
+    QWidget::setTabOrder(amount, remark_);
+    QWidget::setTabOrder(remark_, saveButton);
+    QWidget::setTabOrder(saveButton, cancelButton);
     entryPage_ = new QWidget;
     auto* entryLayout = new QVBoxLayout(entryPage_);
     entryLayout->addWidget(fields_, 1);

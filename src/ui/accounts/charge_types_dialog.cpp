@@ -59,25 +59,26 @@ ChargeTypesDialog::ChargeTypesDialog(Charges& charges, QWidget* parent) : QDialo
     connect(removeButton, &QPushButton::clicked, this, &ChargeTypesDialog::removeCurrent);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(model_, &QStandardItemModel::itemChanged, this, &ChargeTypesDialog::commit);
+    // A new row left by Escape, nothing typed, is no type: it goes once its editor has closed.
+    connect(grid_->view()->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        QMetaObject::invokeMethod(this, &ChargeTypesDialog::dropEmptyRows, Qt::QueuedConnection);
+    });
 
     load();
     resize(420, 460);
 }
 
-void ChargeTypesDialog::load(qint64 focus) {
+void ChargeTypesDialog::load() {
     model_->clear();
     model_->setHorizontalHeaderLabels({chargeTypeTable().columns().first().title()});
-    int focusRow = 0;
     for (const ChargeType& type : charges_.types()) {
         auto* item = new QStandardItem(type.name);
         item->setData(type.key, keyRole);
         item->setData(type.name, storedRole);
-        if (type.key == focus)
-            focusRow = model_->rowCount();
         model_->appendRow(item);
     }
     grid_->view()->horizontalHeader()->setStretchLastSection(true);
-    grid_->setCurrentRow(model_->rowCount() > 0 ? focusRow : -1);
+    grid_->setCurrentRow(model_->rowCount() > 0 ? 0 : -1);
     showCount();
 }
 
@@ -93,29 +94,62 @@ void ChargeTypesDialog::addRow() {
     grid_->view()->edit(item->index());
 }
 
+void ChargeTypesDialog::dropEmptyRows() {
+    for (int row = model_->rowCount() - 1; row >= 0; --row) {
+        const QStandardItem* item = model_->item(row);
+        // A new row still being typed into stays.
+        if (!item->data(keyRole).isValid() && item->text().trimmed().isEmpty() &&
+            !grid_->view()->indexWidget(item->index()))
+            model_->removeRow(row);
+    }
+    showCount();
+}
+
 void ChargeTypesDialog::commit(QStandardItem* item) {
-    // The message box a refusal shows takes the focus from the editor, which would hand its text in again.
+    // The message box a refusal shows takes the focus from the editor, which would hand its text in again;
+    // and what the list writes back into a row is no typing.
     if (committing_)
         return;
     committing_ = true;
     const QVariant key = item->data(keyRole);
-    const QString name = item->text();
+    const QString name = item->text().trimmed();
     qint64 stored = key.isValid() ? key.toLongLong() : -1;
     store::Problem problem;
     if (!key.isValid()) {
-        // A new row left empty is no type: it goes without a word.
-        if (!name.trimmed().isEmpty())
+        // A new row left empty is no type: it goes once its editor has closed (dropEmptyRows).
+        if (!name.isEmpty())
             problem = charges_.addType(name, &stored);
-    } else if (name.trimmed() != item->data(storedRole).toString()) {
+    } else if (name != item->data(storedRole).toString()) {
         problem = charges_.renameType(stored, name);
     }
     if (problem)
         prompter().warning(this, QString(), problem.message);
     committing_ = false;
-    // Shown as the list keeps it (stored, undone, or dropped) once the editor has let go of the row.
-    const qint64 focus = problem && !key.isValid() ? -1 : stored;
+    if (!key.isValid() && name.isEmpty())
+        return;
+    // The row shown as the list keeps it (stored, undone, or dropped) once the editor has let go of it; the
+    // other rows, one being typed say, stay as they are.
+    const QPersistentModelIndex row(item->index());
+    const QString shown = problem ? item->data(storedRole).toString() : name;
+    const bool drop = problem && !key.isValid();
     QMetaObject::invokeMethod(
-        this, [this, focus] { load(focus); }, Qt::QueuedConnection);
+        this,
+        [this, row, shown, stored, drop] {
+            if (!row.isValid())
+                return;
+            committing_ = true;
+            if (drop) {
+                model_->removeRow(row.row());
+            } else {
+                QStandardItem* kept = model_->itemFromIndex(row);
+                kept->setData(stored, keyRole);
+                kept->setData(shown, storedRole);
+                kept->setText(shown);
+            }
+            committing_ = false;
+            showCount();
+        },
+        Qt::QueuedConnection);
 }
 
 void ChargeTypesDialog::removeCurrent() {

@@ -15,7 +15,7 @@ namespace accounts {
 
 // The list of charge types, edited in place: a new row is added and typed into, a name is changed where it
 // stands, a type is deleted after a question. Each change is stored as soon as it is typed; one the list
-// refuses (an empty name, one already there) is said and undone.
+// refuses (a name already there, one too long) is said and undone; a new row left empty goes.
 class ChargeTypesDialog : public QDialog {
     Q_OBJECT
 
@@ -32,8 +32,9 @@ public slots:
     void done(int result) override;
 
 private:
-    void load(qint64 focus = -1);
+    void load();
     void commit(QStandardItem* item);
+    void dropEmptyRows();
     void showCount();
 
     Charges& charges_;
