@@ -2,6 +2,7 @@
 // in this process, and prints each case's median, the ratio and the targets it is held to.
 #include "big_base.h"
 #include "cases.h"
+#include "charge_cases.h"
 #include "contract_cases.h"
 #include "expense_cases.h"
 #include "invoice_cases.h"
@@ -223,6 +224,11 @@ int main(int argc, char** argv) {
         err << "The statistics cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::ChargeCases chargeCases;
+    if (const QString problem = chargeCases.setUp(options); !problem.isEmpty()) {
+        err << "The charge cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -232,19 +238,19 @@ int main(int argc, char** argv) {
     printSummary(out, options,
                  cases.summary() + contractCases.summary() + searchCases.summary() +
                      safekeepingCases.summary() + invoiceCases.summary() + expenseCases.summary() +
-                     statisticsCases.summary(),
+                     statisticsCases.summary() + chargeCases.summary(),
                  collector);
     out << "\nCases:\n";
     for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes() +
                                    safekeepingCases.notes() + invoiceCases.notes() + expenseCases.notes() +
-                                   statisticsCases.notes())
+                                   statisticsCases.notes() + chargeCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
         for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans() +
                                        safekeepingCases.plans() + invoiceCases.plans() +
-                                       expenseCases.plans() + statisticsCases.plans())
+                                       expenseCases.plans() + statisticsCases.plans() + chargeCases.plans())
             out << line << "\n";
     }
     return 0;

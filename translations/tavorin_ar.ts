@@ -37,6 +37,191 @@
     </message>
 </context>
 <context>
+    <name>accounts::ChargeScreen</name>
+    <message>
+        <source>Saisie Des charges</source>
+        <translation>إدخال الأعباء</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Supprimer la charge choisie</source>
+        <translation>حذف العبء المختار</translation>
+    </message>
+    <message>
+        <source>Liste des types de charge</source>
+        <translation>قائمة أنواع الأعباء</translation>
+    </message>
+    <message>
+        <source>Numero de Charger</source>
+        <translation>رقم العبء</translation>
+    </message>
+    <message>
+        <source>Nom de Charger </source>
+        <translation>نوع العبء</translation>
+    </message>
+    <message>
+        <source>Observation</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Imprimer </source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Du</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Au</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Siaise Des Chargers</source>
+        <translation>إدخال الأعباء</translation>
+    </message>
+    <message>
+        <source>Statistique</source>
+        <translation>إحصائيات</translation>
+    </message>
+    <message>
+        <source>Nombre de charges : %1</source>
+        <translation>عدد الأعباء : %1</translation>
+    </message>
+    <message>
+        <source>Charges du %1 au %2</source>
+        <translation>الأعباء من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Toutes les charges</source>
+        <translation>كل الأعباء</translation>
+    </message>
+    <message>
+        <source>Liste des charges</source>
+        <translation>قائمة الأعباء</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::ChargeTypesDialog</name>
+    <message>
+        <source>Liste Charge </source>
+        <translation>قائمة أنواع الأعباء</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Nombre : %1</source>
+        <translation>العدد : %1</translation>
+    </message>
+    <message>
+        <source>Aucun type de charge n&apos;est choisi.</source>
+        <translation>لم يتم اختيار أي نوع من الأعباء.</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::Charges</name>
+    <message>
+        <source>Numero Charger</source>
+        <translation>رقم العبء</translation>
+    </message>
+    <message>
+        <source>Nom Charger</source>
+        <translation>نوع العبء</translation>
+    </message>
+    <message>
+        <source>Observation</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Date de Charge</source>
+        <translation>تاريخ العبء</translation>
+    </message>
+    <message>
+        <source>Nom de Charger</source>
+        <translation>نوع العبء</translation>
+    </message>
+    <message>
+        <source>Monant</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>نوع العبء</translation>
+    </message>
+    <message>
+        <source>Charger </source>
+        <translation>نوع العبء</translation>
+    </message>
+    <message>
+        <source>« %1 » est obligatoire.</source>
+        <translation>« %1 » إلزامي.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être négatif.</source>
+        <translation>« %1 » لا يمكن أن يكون سالبا.</translation>
+    </message>
+    <message>
+        <source>Le type de charge « %1 » est déjà dans la liste.</source>
+        <translation>نوع العبء « %1 » موجود في القائمة.</translation>
+    </message>
+    <message>
+        <source>Voulez vous supprimer de charge</source>
+        <translation>هل تريد حذف العبء؟</translation>
+    </message>
+    <message>
+        <source>Aucune charge n&apos;est choisie : choisissez dans la liste la charge à modifier.</source>
+        <translation>لم يتم اختيار أي عبء : اختر من القائمة العبء المراد تعديله.</translation>
+    </message>
+    <message>
+        <source>Aucune charge n&apos;est choisie : choisissez dans la liste la charge à supprimer.</source>
+        <translation>لم يتم اختيار أي عبء : اختر من القائمة العبء المراد حذفه.</translation>
+    </message>
+    <message>
+        <source>Saisissez deux dates valides « Du » et « Au » pour filtrer les charges. La liste n&apos;a pas changé.</source>
+        <translation>أدخل تاريخين صحيحين « من » و« إلى » لتصفية الأعباء. لم تتغير القائمة.</translation>
+    </message>
+    <message>
+        <source>La date « Du » est après la date « Au ». La liste n&apos;a pas changé.</source>
+        <translation>تاريخ « من » بعد تاريخ « إلى ». لم تتغير القائمة.</translation>
+    </message>
+    <message>
+        <source>Voulez vous supprimer le type de charge « %1 » ?</source>
+        <translation>هل تريد حذف نوع العبء « %1 »؟</translation>
+    </message>
+</context>
+<context>
     <name>accounts::Statistics</name>
     <message>
         <source>Les statistiques n&apos;ont pas pu être calculées : %1</source>

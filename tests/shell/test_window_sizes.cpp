@@ -1,4 +1,6 @@
 // Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
+#include "accounts/charge_screen.h"
+#include "accounts/charge_types_dialog.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
@@ -100,6 +102,8 @@ private slots:
                                        "expenses",       "expense comparison",
                                        "statistics"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
+            for (const char* window : {"charges", "charge entry", "charge types"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
 
@@ -108,6 +112,7 @@ private slots:
         QFETCH(QString, window);
         shell::applyInterfaceLanguage(folder_->workspace(), language);
         customers::Clients clients(*base_);
+        accounts::Charges charges(*base_);
         const QMap<QString, Make> makers{
             {"vehicles",
              [&] {
@@ -148,6 +153,20 @@ private slots:
             {"expenses",
              [&] {
                  return new fleet::ExpenseScreen(folder_->workspace(), *base_, language);
+             }},
+            {"charges",
+             [&] {
+                 return new accounts::ChargeScreen(folder_->workspace(), *base_, language);
+             }},
+            {"charge entry",
+             [&] {
+                 auto* screen = new accounts::ChargeScreen(folder_->workspace(), *base_, language);
+                 screen->newCharge();
+                 return screen;
+             }},
+            {"charge types",
+             [&] {
+                 return new accounts::ChargeTypesDialog(charges);
              }},
             {"drivers",
              [&] {

@@ -1,5 +1,7 @@
 // Draws the built entry screens with a little data, in French and in Arabic, into PNG files, so that a
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
+#include "accounts/charge_screen.h"
+#include "accounts/charge_types_dialog.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_lines.h"
 #include "billing/invoice_screen.h"
@@ -109,6 +111,13 @@ void fill(store::Base& base) {
                    QStringLiteral("P\\0002"),
                    {{QStringLiteral("09-555-31"), 1, 1000000, 1}}},
                   false);
+    query.exec("INSERT INTO Tbale_charg (charge) VALUES ('LOYER'), ('ELECTRICITE'), ('TELEPHONE'), "
+               "('أجور العمال')");
+    query.exec("INSERT INTO Charge (NUM_CHA, CHARGE, DAT_charg, MONTANT, OBS) VALUES "
+               "(1, 'LOYER', '2026-11-01', 450000000, 'Loyer de novembre'), "
+               "(2, 'ELECTRICITE', '2026-11-12', 125005000, NULL), "
+               "(3, 'أجور العمال', '2026-11-30', 900000000, 'رواتب شهر نوفمبر'), "
+               "(4, 'LOYER', '2026-12-01', 450000000, 'Loyer de décembre')");
     query.exec(
         "INSERT INTO Chauffeur (cod_che, nom_che, pre_che, dat_che, tel_che) VALUES "
         "('007', 'HADJ', 'KARIM', '13/05/1980', '0550112233'), ('012', 'بن يوسف', 'مراد', NULL, NULL)");
@@ -254,6 +263,16 @@ int main(int argc, char** argv) {
             shoot(&screen, out + "/expenses_" + suffix + ".png");
             screen.modify();
             shoot(&screen, out + "/expense_entry_" + suffix + ".png");
+        }
+        {
+            accounts::ChargeScreen screen(folder.workspace(), base, code);
+            shoot(&screen, out + "/charges_" + suffix + ".png", true);
+            screen.modify();
+            shoot(&screen, out + "/charge_entry_" + suffix + ".png", true);
+            screen.cancel();
+            accounts::Charges charges(base);
+            accounts::ChargeTypesDialog types(charges);
+            shoot(&types, out + "/charge_types_" + suffix + ".png", true);
         }
         {
             fleet::ExpenseComparisonScreen screen(folder.workspace(), base, code);

@@ -1,5 +1,6 @@
 // Typed data is never lost by leaving: every entry screen and both contract sheets ask before they close
 // with something typed (Oui saves, Non drops, Annuler stays), and close at once when nothing was typed.
+#include "accounts/charge_screen.h"
 #include "billing/invoice_lines.h"
 #include "billing/invoice_screen.h"
 #include "contracts/contract_sheet.h"
@@ -112,6 +113,17 @@ const QMap<QString, Screen>& screens() {
                   probe.type("pri_con", "4500");
               }
           }}},
+        {"charge",
+         {[](const store::Workspace& w, store::Base& b) { return new accounts::ChargeScreen(w, b, "FR"); },
+          "Charge",
+          [](const testing::ScreenProbe& probe, bool typed) {
+              probe.click("new");
+              if (typed) {
+                  probe.type("DAT_charg", "12/12/2026");
+                  probe.find<QComboBox>("CHARGE")->setCurrentIndex(0);
+                  probe.type("MONTANT", "4500");
+              }
+          }}},
         {"client contract",
          {[](const store::Workspace& w, store::Base& b) {
               return new contracts::ContractSheet(w, b, "FR", draft(contracts::Kind::Individual));
@@ -165,6 +177,7 @@ private slots:
                                "('16-123-45', 'Renault Symbol', 1, 1)");
         testing::execute(base, "INSERT INTO client (cod_cli, nom) VALUES ('P\\0001', 'AMINE')");
         testing::execute(base, "INSERT INTO Societe (cod_soc, nom_soc) VALUES ('S\\0001', 'SONATRACH')");
+        testing::execute(base, "INSERT INTO Tbale_charg (charge) VALUES ('LOYER')");
         const Screen& shape = screens().value(screen);
         const QString count = QString("SELECT count(*) FROM %1").arg(shape.table);
         const int before = testing::valueOf(base, count).toInt();

@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include "accounts/charge_screen.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
 #include "contracts/contract_search_screen.h"
@@ -62,6 +63,9 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::Statistics, [&window](QWidget* parent) {
         return new accounts::StatisticsScreen(window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::Charges, [&window](QWidget* parent) {
+        return new accounts::ChargeScreen(window.workspace(), window.base(), window.languageCode(), parent);
     });
     window.provide(Screen::Vehicles,
                    [&window](QWidget* parent) { return new fleet::VehicleRegister(window.base(), parent); });
