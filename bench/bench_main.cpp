@@ -3,6 +3,7 @@
 #include "big_base.h"
 #include "cases.h"
 #include "contract_cases.h"
+#include "contract_list_cases.h"
 #include "invoice_cases.h"
 #include "safekeeping_cases.h"
 #include "search_cases.h"
@@ -211,6 +212,11 @@ int main(int argc, char** argv) {
         err << "The invoice cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::ContractListCases contractListCases;
+    if (const QString problem = contractListCases.setUp(options); !problem.isEmpty()) {
+        err << "The contract list cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -219,17 +225,19 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     printSummary(out, options,
                  cases.summary() + contractCases.summary() + searchCases.summary() +
-                     safekeepingCases.summary() + invoiceCases.summary(),
+                     safekeepingCases.summary() + invoiceCases.summary() + contractListCases.summary(),
                  collector);
     out << "\nCases:\n";
     for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes() +
-                                   safekeepingCases.notes() + invoiceCases.notes())
+                                   safekeepingCases.notes() + invoiceCases.notes() +
+                                   contractListCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
         for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans() +
-                                       safekeepingCases.plans() + invoiceCases.plans())
+                                       safekeepingCases.plans() + invoiceCases.plans() +
+                                       contractListCases.plans())
             out << line << "\n";
     }
     return 0;

@@ -1,5 +1,6 @@
 // Every window fits a 1366 × 768 screen, and the grids show at least ten rows once maximised.
 #include "billing/invoice_screen.h"
+#include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
@@ -86,13 +87,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const char* language : {"FR", "AR"}) {
-            for (const char* window :
-                 {"vehicles",       "drivers",           "agency",        "contract opening",
-                  "contract sheet", "contract search",   "return",        "vehicles out",
-                  "clients",        "companies",         "contract list", "catalogue",
-                  "language",       "preview",           "main",          "archiving",
-                  "restoring",      "template editor",   "invoices",      "invoice entry",
-                  "expenses",       "expense comparison"})
+            for (const char* window : {"vehicles",       "drivers",
+                                       "agency",         "contract opening",
+                                       "contract sheet", "contract search",
+                                       "return",         "vehicles out",
+                                       "clients",        "companies",
+                                       "contract list",  "catalogue",
+                                       "language",       "preview",
+                                       "main",           "archiving",
+                                       "restoring",      "template editor",
+                                       "invoices",       "invoice entry",
+                                       "expenses",       "expense comparison",
+                                       "contract lists"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -172,6 +178,10 @@ private slots:
             {"vehicles out",
              [&] {
                  return new fleet::AlertList(*base_, fleet::Alert::Out, QDate(2026, 12, 12));
+             }},
+            {"contract lists",
+             [&] {
+                 return new contracts::ContractListsDialog(folder_->workspace(), *base_, language);
              }},
             {"expense comparison",
              [&] {

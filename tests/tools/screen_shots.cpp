@@ -2,6 +2,7 @@
 // change can be looked at as a user sees it. Not a test: run it by hand, with the folder to write into.
 #include "billing/invoice_lines.h"
 #include "billing/invoice_screen.h"
+#include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
@@ -261,6 +262,13 @@ int main(int argc, char** argv) {
             screen.toField()->setDate(QDate(2026, 12, 31));
             screen.search();
             shoot(&screen, out + "/expense_comparison_" + suffix + ".png", true);
+        }
+        {
+            contracts::ContractListsDialog dialog(folder.workspace(), base, code);
+            dialog.fromField()->setDate(QDate(2026, 11, 1));
+            dialog.toField()->setDate(QDate(2026, 12, 31));
+            dialog.chooseVehicle(QStringLiteral("16-123-45"));
+            shoot(&dialog, out + "/contract_lists_" + suffix + ".png", true);
         }
         {
             customers::DriverFile screen(base);
