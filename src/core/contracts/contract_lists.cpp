@@ -19,7 +19,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -128,23 +130,35 @@ std::optional<reports::Report> ContractLists::printed(const QDate& from, const Q
             u"ORDER BY c.dat_con, c.cod_cont"_s.arg(columns.selected.join(QLatin1String(", ")), shape.table,
                                                     shape.customerTable, shape.customerColumn, kept.where),
             kept.values);
+        // A row's fields in the map's own order, each put at its end: a year's lists make millions of them.
+        // The three a list adds come after the query's columns.
+        const int numbered = int(columns.printed.size());
+        QList<std::pair<QString, int>> fields;
+        for (int i = 0; i < numbered; ++i)
+            fields.append({columns.printed.at(i).field, i});
+        fields << std::pair{u"num"_s, numbered} << std::pair{u"da1"_s, numbered + 1}
+               << std::pair{u"dat2"_s, numbered + 2};
+        std::sort(fields.begin(), fields.end());
+        const qsizetype rental = columns.selected.indexOf(u"c.Tot_loc AS Tot_loc"_s);
+        const qsizetype late = columns.selected.indexOf(u"c.mont_rota AS mont_rota"_s);
         Listed listed;
-        const qsizetype count = columns.printed.size();
-        const int rental = columns.selected.indexOf(u"c.Tot_loc AS Tot_loc"_s);
-        const int late = columns.selected.indexOf(u"c.mont_rota AS mont_rota"_s);
         while (query.next()) {
             reports::Report::Row row;
-            for (int i = 0; i < count; ++i) {
-                const store::Column& column = columns.printed.at(i);
-                const QVariant value = query.value(i);
-                row.insert(column.field,
-                           column.shown == store::Shown::Text ? value : QVariant(column.onPaper(value)));
+            for (const auto& [field, i] : std::as_const(fields)) {
+                QVariant value;
+                if (i == numbered)
+                    value = u"%1"_s.arg(listed.rows.size() + 1, 3, 10, QLatin1Char('0'));
+                else if (i > numbered)
+                    value = i == numbered + 1 ? da1 : dat2;
+                else if (const store::Column& column = columns.printed.at(i);
+                         column.shown == store::Shown::Text)
+                    value = query.value(i);
+                else
+                    value = column.onPaper(query.value(i));
+                row.insert(row.cend(), field, value);
             }
-            listed.rental += std::llround(query.value(rental).toDouble() * 100.0);
-            listed.late += query.value(late).toLongLong();
-            row.insert(u"num"_s, u"%1"_s.arg(listed.rows.size() + 1, 3, 10, QLatin1Char('0')));
-            row.insert(u"da1"_s, da1);
-            row.insert(u"dat2"_s, dat2);
+            listed.rental += std::llround(query.value(int(rental)).toDouble() * 100.0);
+            listed.late += query.value(int(late)).toLongLong();
             listed.rows << row;
         }
         // A list cut short by a failed read must not print as if it were whole.
