@@ -4,6 +4,7 @@
 #include "cases.h"
 #include "charge_cases.h"
 #include "contract_cases.h"
+#include "contract_list_cases.h"
 #include "expense_cases.h"
 #include "invoice_cases.h"
 #include "safekeeping_cases.h"
@@ -229,6 +230,11 @@ int main(int argc, char** argv) {
         err << "The charge cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::ContractListCases contractListCases;
+    if (const QString problem = contractListCases.setUp(options); !problem.isEmpty()) {
+        err << "The contract list cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -238,19 +244,20 @@ int main(int argc, char** argv) {
     printSummary(out, options,
                  cases.summary() + contractCases.summary() + searchCases.summary() +
                      safekeepingCases.summary() + invoiceCases.summary() + expenseCases.summary() +
-                     statisticsCases.summary() + chargeCases.summary(),
+                     statisticsCases.summary() + chargeCases.summary() + contractListCases.summary(),
                  collector);
     out << "\nCases:\n";
     for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes() +
                                    safekeepingCases.notes() + invoiceCases.notes() + expenseCases.notes() +
-                                   statisticsCases.notes() + chargeCases.notes())
+                                   statisticsCases.notes() + chargeCases.notes() + contractListCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
         for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans() +
                                        safekeepingCases.plans() + invoiceCases.plans() +
-                                       expenseCases.plans() + statisticsCases.plans() + chargeCases.plans())
+                                       expenseCases.plans() + statisticsCases.plans() + chargeCases.plans() +
+                                       contractListCases.plans())
             out << line << "\n";
     }
     return 0;

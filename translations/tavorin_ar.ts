@@ -587,6 +587,68 @@
     </message>
 </context>
 <context>
+    <name>contracts::ContractLists</name>
+    <message>
+        <source>La liste des contrats n&apos;a pas pu être lue : %1</source>
+        <translation>تعذرت قراءة قائمة العقود : %1</translation>
+    </message>
+    <message>
+        <source>Aucan de donnee de rechercher </source>
+        <translation>لا توجد معطيات للبحث</translation>
+    </message>
+    <message>
+        <source>Choixz date rechercher </source>
+        <translation>اختر تاريخ البحث</translation>
+    </message>
+    <message>
+        <source> Message errore</source>
+        <translation>رسالة خطأ</translation>
+    </message>
+    <message>
+        <source>La date « Du » est postérieure à la date « Au ».</source>
+        <translation>تاريخ «من» لاحق لتاريخ «إلى».</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::ContractListsDialog</name>
+    <message>
+        <source>Véhicule statistiqes</source>
+        <translation>إحصائيات السيارات</translation>
+    </message>
+    <message>
+        <source>Tous les véhicules</source>
+        <translation>كل السيارات</translation>
+    </message>
+    <message>
+        <source>Du</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Au</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Véhicule </source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>Imprimer </source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 n&apos;est pas une date valide (jj/mm/aaaa).</source>
+        <translation>« %1 » : %2 ليس تاريخًا صحيحًا (يوم/شهر/سنة).</translation>
+    </message>
+    <message>
+        <source>Liste des contrats</source>
+        <translation>قائمة العقود</translation>
+    </message>
+</context>
+<context>
     <name>contracts::ContractSearch</name>
     <message>
         <source>N° contrat</source>

@@ -3,6 +3,7 @@
 #include "accounts/charge_types_dialog.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
+#include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
@@ -100,7 +101,7 @@ private slots:
                                        "restoring",      "template editor",
                                        "invoices",       "invoice entry",
                                        "expenses",       "expense comparison",
-                                       "statistics"})
+                                       "statistics",     "contract lists"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
             for (const char* window : {"charges", "charge entry", "charge types"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
@@ -197,6 +198,10 @@ private slots:
             {"vehicles out",
              [&] {
                  return new fleet::AlertList(*base_, fleet::Alert::Out, QDate(2026, 12, 12));
+             }},
+            {"contract lists",
+             [&] {
+                 return new contracts::ContractListsDialog(folder_->workspace(), *base_, language);
              }},
             {"expense comparison",
              [&] {

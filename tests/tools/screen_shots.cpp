@@ -5,6 +5,7 @@
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_lines.h"
 #include "billing/invoice_screen.h"
+#include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
@@ -286,6 +287,13 @@ int main(int argc, char** argv) {
             accounts::StatisticsScreen screen(base, code);
             screen.filter();
             shoot(&screen, out + "/statistics_" + suffix + ".png");
+        }
+        {
+            contracts::ContractListsDialog dialog(folder.workspace(), base, code);
+            dialog.fromField()->setDate(QDate(2026, 11, 1));
+            dialog.toField()->setDate(QDate(2026, 12, 31));
+            dialog.chooseVehicle(QStringLiteral("16-123-45"));
+            shoot(&dialog, out + "/contract_lists_" + suffix + ".png", true);
         }
         {
             customers::DriverFile screen(base);

@@ -3,6 +3,7 @@
 #include "accounts/charge_screen.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
+#include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
@@ -49,6 +50,10 @@ void provideScreens(MainWindow& window) {
             return search;
         });
     }
+    window.provide(Screen::ContractLists, [&window](QWidget* parent) {
+        return new contracts::ContractListsDialog(window.workspace(), window.base(), window.languageCode(),
+                                                  parent);
+    });
     window.provide(Screen::Restore, [&window](QWidget* parent) {
         return new store::RestoreDialog(window.workspace(), window.base(), parent);
     });
