@@ -522,6 +522,12 @@ private slots:
         QVERIFY(!readDate("2026-03-09").isValid());
         QCOMPARE(isoDate(QDate(2026, 3, 9)), QString("2026-03-09"));
         QCOMPARE(fromIso("2026-03-09"), QDate(2026, 3, 9));
+        QVERIFY(!fromIso("2026-02-30").isValid());
+        QVERIFY(!fromIso("2026-0a-09").isValid());
+        QVERIFY(!fromIso("").isValid());
+        QCOMPARE(fromIso("0999-12-31"), QDate(999, 12, 31));
+        QCOMPARE(showDate(QDate(999, 12, 31)), QString("31/12/0999"));
+        QCOMPARE(showDate(QDate(2026, 12, 31)), QString("31/12/2026"));
     }
 
     void documentDatePatterns_data() {

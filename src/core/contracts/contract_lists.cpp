@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -130,8 +131,9 @@ std::optional<reports::Report> ContractLists::printed(const QDate& from, const Q
             u"ORDER BY c.dat_con, c.cod_cont"_s.arg(columns.selected.join(QLatin1String(", ")), shape.table,
                                                     shape.customerTable, shape.customerColumn, kept.where),
             kept.values);
-        // A row's fields in the map's own order, each put at its end: a year's lists make millions of them.
-        // The three a list adds come after the query's columns.
+        // A row's fields in the map's own order, each put at the end of a std::map that then becomes the row
+        // (QMap's hinted insert walks the map): a year's lists make millions of them. The three a list adds
+        // are numbered after the query's columns.
         const int numbered = int(columns.printed.size());
         QList<std::pair<QString, int>> fields;
         for (int i = 0; i < numbered; ++i)
@@ -143,7 +145,7 @@ std::optional<reports::Report> ContractLists::printed(const QDate& from, const Q
         const qsizetype late = columns.selected.indexOf(u"c.mont_rota AS mont_rota"_s);
         Listed listed;
         while (query.next()) {
-            reports::Report::Row row;
+            std::map<QString, QVariant> row;
             for (const auto& [field, i] : std::as_const(fields)) {
                 QVariant value;
                 if (i == numbered)
@@ -155,11 +157,11 @@ std::optional<reports::Report> ContractLists::printed(const QDate& from, const Q
                     value = query.value(i);
                 else
                     value = column.onPaper(query.value(i));
-                row.insert(row.cend(), field, value);
+                row.emplace_hint(row.end(), field, std::move(value));
             }
             listed.rental += std::llround(query.value(int(rental)).toDouble() * 100.0);
             listed.late += query.value(int(late)).toLongLong();
-            listed.rows << row;
+            listed.rows << reports::Report::Row(std::move(row));
         }
         // A list cut short by a failed read must not print as if it were whole.
         if (query.lastError().isValid() && failure.isEmpty())
