@@ -335,40 +335,9 @@ std::optional<int> ChargeList::position(const QVariant& key, const store::Filter
                         QVariantList{key} + filter.values);
     if (!self.next())
         return -1;
-    const QVariant date = self.value(0);
-    const QVariant rowid = self.value(1);
-    // The rows on one side of it, each part a range of the index on DAT_charg, counted up to `bound`. A
-    // charge without a date (from an old base) comes first, as the list orders it.
-    struct Part {
-        QString condition;
-        QVariantList values;
-    };
-    const auto counted = [&](const QList<Part>& parts, int bound) {
-        QStringList selects;
-        QVariantList values;
-        for (const Part& part : parts) {
-            selects << u"SELECT 1 FROM Charge WHERE "_s + part.condition + andOf(filter);
-            values += part.values + filter.values;
-        }
-        QSqlQuery query = store::runBound(
-            base_, u"SELECT count(*) FROM (%1 LIMIT ?)"_s.arg(selects.join(QLatin1String(" UNION ALL "))),
-            values + QVariantList{bound});
-        return query.next() ? query.value(0).toInt() : -1;
-    };
-    const QList<Part> after =
-        date.isNull()
-            ? QList<Part>{{u"DAT_charg IS NOT NULL"_s, {}}, {u"DAT_charg IS NULL AND rowid > ?"_s, {rowid}}}
-            : QList<Part>{{u"DAT_charg > ?"_s, {date}}, {u"DAT_charg = ? AND rowid > ?"_s, {date, rowid}}};
-    const QList<Part> before = date.isNull() ? QList<Part>{{u"DAT_charg IS NULL AND rowid < ?"_s, {rowid}}}
-                                             : QList<Part>{{u"DAT_charg IS NULL"_s, {}},
-                                                           {u"DAT_charg < ?"_s, {date}},
-                                                           {u"DAT_charg = ? AND rowid < ?"_s, {date, rowid}}};
-    // Counted from the nearer end, which is most often the newest.
-    constexpr int near = 512;
-    const int last = counted(after, near);
-    if (last >= 0 && last < near)
-        return qMax(0, count - 1 - last);
-    return counted(before, count + 1);
+    // A charge without a date (from an old base) comes first, as the list orders it.
+    return store::positionByDate(base_, u" FROM Charge"_s, u"DAT_charg"_s, u"rowid"_s, self.value(0),
+                                 self.value(1), filter, count);
 }
 
 store::Totals ChargeList::totals(const store::Filter& filter) const {

@@ -318,39 +318,9 @@ std::optional<int> ExpenseList::position(const QVariant& key, const store::Filte
                         QVariantList{key} + filter.values);
     if (!self.next())
         return -1;
-    const QVariant date = self.value(0);
-    // The rows on one side of it, each part a range of the index on dat_con, counted up to `bound`. An
-    // expense without a date (from an old base) comes first, as the list orders it.
-    struct Part {
-        QString condition;
-        QVariantList values;
-    };
-    const auto counted = [&](const QList<Part>& parts, int bound) {
-        QStringList selects;
-        QVariantList values;
-        for (const Part& part : parts) {
-            selects << u"SELECT 1"_s + from + u" WHERE "_s + part.condition + andOf(filter);
-            values += part.values + filter.values;
-        }
-        QSqlQuery query = store::runBound(
-            base_, u"SELECT count(*) FROM (%1 LIMIT ?)"_s.arg(selects.join(QLatin1String(" UNION ALL "))),
-            values + QVariantList{bound});
-        return query.next() ? query.value(0).toInt() : -1;
-    };
-    const QList<Part> after =
-        date.isNull()
-            ? QList<Part>{{u"e.dat_con IS NOT NULL"_s, {}}, {u"e.dat_con IS NULL AND e.rowid > ?"_s, {key}}}
-            : QList<Part>{{u"e.dat_con > ?"_s, {date}}, {u"e.dat_con = ? AND e.rowid > ?"_s, {date, key}}};
-    const QList<Part> before = date.isNull() ? QList<Part>{{u"e.dat_con IS NULL AND e.rowid < ?"_s, {key}}}
-                                             : QList<Part>{{u"e.dat_con IS NULL"_s, {}},
-                                                           {u"e.dat_con < ?"_s, {date}},
-                                                           {u"e.dat_con = ? AND e.rowid < ?"_s, {date, key}}};
-    // Counted from the nearer end, which is most often the newest.
-    constexpr int near = 512;
-    const int last = counted(after, near);
-    if (last >= 0 && last < near)
-        return qMax(0, count - 1 - last);
-    return counted(before, count + 1);
+    // An expense without a date (from an old base) comes first, as the list orders it.
+    return store::positionByDate(base_, from, u"e.dat_con"_s, u"e.rowid"_s, self.value(0), key, filter,
+                                 count);
 }
 
 store::Totals ExpenseList::totals(const store::Filter& filter) const {

@@ -1,7 +1,9 @@
 #include "store/listing.h"
 
 #include "store/formats.h"
+#include "store/table.h"
 
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace store {
@@ -32,6 +34,49 @@ Filter periodOf(const QString& dateColumn, const QDate& from, const QDate& to) {
     if (!conditions.isEmpty())
         filter.reads << dateColumn;
     return filter;
+}
+
+int positionByDate(const Base& base, const QString& from, const QString& dateColumn,
+                   const QString& rowidColumn, const QVariant& date, const QVariant& rowid,
+                   const Filter& filter, int count) {
+    const QString alsoKept = filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter.where + u')';
+    struct Part {
+        QString condition;
+        QVariantList values;
+    };
+    // The rows of `parts`, counted up to `bound`.
+    const auto counted = [&](const QList<Part>& parts, int bound) {
+        QStringList selects;
+        QVariantList values;
+        for (const Part& part : parts) {
+            selects << QStringLiteral("SELECT 1") + from + QStringLiteral(" WHERE ") + part.condition +
+                           alsoKept;
+            values += part.values + filter.values;
+        }
+        QSqlQuery query = runBound(base,
+                                   QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)")
+                                       .arg(selects.join(QLatin1String(" UNION ALL "))),
+                                   values + QVariantList{bound});
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    const auto part = [&](const char* pattern, const QVariantList& values) {
+        return Part{QString::fromLatin1(pattern).arg(dateColumn, rowidColumn), values};
+    };
+    QList<Part> after;
+    QList<Part> before;
+    if (date.isNull()) {
+        after << part("%1 IS NOT NULL", {}) << part("%1 IS NULL AND %2 > ?", {rowid});
+        before << part("%1 IS NULL AND %2 < ?", {rowid});
+    } else {
+        after << part("%1 > ?", {date}) << part("%1 = ? AND %2 > ?", {date, rowid});
+        before << part("%1 IS NULL", {}) << part("%1 < ?", {date})
+               << part("%1 = ? AND %2 < ?", {date, rowid});
+    }
+    constexpr int near = 512;
+    const int last = counted(after, near);
+    if (last >= 0 && last < near)
+        return qMax(0, count - 1 - last);
+    return counted(before, count + 1);
 }
 
 } // namespace store

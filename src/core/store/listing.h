@@ -96,4 +96,14 @@ public:
 // open.
 Filter periodOf(const QString& dateColumn, const QDate& from, const QDate& to);
 
+class Base;
+
+// Where the row (`date`, `rowid`) stands among the `count` rows that `from` (" FROM …") keeps under
+// `filter`, in a list ordered by `dateColumn` then `rowidColumn`, rows without a date first. Counted from the
+// nearer end, which is most often the newest: each part a range of the date's index, never the rows before
+// it read one by one. -1 when a count fails.
+int positionByDate(const Base& base, const QString& from, const QString& dateColumn,
+                   const QString& rowidColumn, const QVariant& date, const QVariant& rowid,
+                   const Filter& filter, int count);
+
 } // namespace store
