@@ -24,15 +24,6 @@ bool isBlank(const QVariant& value) {
     return !value.isValid() || value.isNull() || value.toString().trimmed().isEmpty();
 }
 
-QString whereOf(const store::Filter& filter) {
-    return filter.isEmpty() ? QString() : u" WHERE "_s + filter.where;
-}
-
-// "AND (filter)", for a condition of our own that comes first.
-QString andOf(const store::Filter& filter) {
-    return filter.isEmpty() ? QString() : u" AND ("_s + filter.where + u')';
-}
-
 // The number with four digits at least, as shownNumber() writes it: a fifth digit is never cut.
 QString numberShown(const QString& number) {
     return u"CASE WHEN %1 < 10000 THEN %2 ELSE CAST(%1 AS TEXT) END"_s.arg(
@@ -235,7 +226,7 @@ reports::Report Charges::printedList(const QDate& from, const QDate& to, const Q
     const store::Filter filter = store::periodOf(u"DAT_charg"_s, from, to);
     QSqlQuery query = store::runBound(base_,
                                       u"SELECT NUM_CHA, CHARGE, DAT_charg, MONTANT, OBS FROM Charge"_s +
-                                          whereOf(filter) + u" ORDER BY CHARGE, DAT_charg, NUM_CHA"_s,
+                                          filter.whereClause() + u" ORDER BY CHARGE, DAT_charg, NUM_CHA"_s,
                                       filter.values);
     const QList<store::Column> described{{u"MONTANT"_s, nullptr, Shown::TenThousandths}};
     reports::Tabulation list = reports::tabulate(query, described, {{u"MONTANT"_s}, u"CHARGE"_s});
@@ -311,7 +302,7 @@ const QString listFields = u"SELECT NUM_CHA, "_s + numberShown(u"NUM_CHA"_s) +
 } // namespace
 
 QSqlQuery ChargeList::rows(const store::Filter& filter) const {
-    return store::runBound(base_, listFields + whereOf(filter) + u" ORDER BY DAT_charg, rowid"_s,
+    return store::runBound(base_, listFields + filter.whereClause() + u" ORDER BY DAT_charg, rowid"_s,
                            filter.values, true);
 }
 
@@ -323,16 +314,16 @@ QSqlQuery ChargeList::page(const store::Filter& filter, int offset, int limit, b
     Q_UNUSED(anchor);
     return store::runBound(
         base_,
-        listFields + whereOf(filter) +
+        listFields + filter.whereClause() +
             (fromEnd ? u" ORDER BY DAT_charg DESC, rowid DESC"_s : u" ORDER BY DAT_charg, rowid"_s) +
             u" LIMIT ? OFFSET ?"_s,
         filter.values + QVariantList{limit, offset});
 }
 
 std::optional<int> ChargeList::position(const QVariant& key, const store::Filter& filter, int count) const {
-    QSqlQuery self =
-        store::runBound(base_, u"SELECT DAT_charg, rowid FROM Charge WHERE NUM_CHA = ?"_s + andOf(filter),
-                        QVariantList{key} + filter.values);
+    QSqlQuery self = store::runBound(
+        base_, u"SELECT DAT_charg, rowid FROM Charge WHERE NUM_CHA = ?"_s + filter.andClause(),
+        QVariantList{key} + filter.values);
     if (!self.next())
         return -1;
     // A charge without a date (from an old base) comes first, as the list orders it.
@@ -342,7 +333,8 @@ std::optional<int> ChargeList::position(const QVariant& key, const store::Filter
 
 store::Totals ChargeList::totals(const store::Filter& filter) const {
     QSqlQuery query = store::runBound(
-        base_, u"SELECT count(*), coalesce(sum(MONTANT), 0) FROM Charge"_s + whereOf(filter), filter.values);
+        base_, u"SELECT count(*), coalesce(sum(MONTANT), 0) FROM Charge"_s + filter.whereClause(),
+        filter.values);
     store::Totals totals;
     if (query.next()) {
         totals.count = query.value(0).toInt();

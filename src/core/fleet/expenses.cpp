@@ -40,15 +40,6 @@ QString fromFor(const store::Filter& filter) {
     return readsVehicle ? expensesWithVehicle : u" FROM Voiture_consomation e"_s;
 }
 
-QString whereOf(const store::Filter& filter) {
-    return filter.isEmpty() ? QString() : u" WHERE "_s + filter.where;
-}
-
-// "AND (filter)", for a condition of our own that comes first.
-QString andOf(const store::Filter& filter) {
-    return filter.isEmpty() ? QString() : u" AND ("_s + filter.where + u')';
-}
-
 // The grid's columns, read from the expense itself (`qualified`: through the list's alias e).
 QList<store::Column> gridColumns(bool qualified) {
     // clang-format off
@@ -196,7 +187,7 @@ reports::Report Expenses::listed(const QString& templateName, const QString& mat
         filter = store::both(filter, {u"e.cod_mat = ?"_s, {mate}, {u"e.cod_mat"_s}});
     QSqlQuery query = store::runBound(base_,
                                       u"SELECT "_s + columns.join(QLatin1String(", ")) + expensesWithVehicle +
-                                          whereOf(filter) + u" ORDER BY e.cod_mat, e.dat_con, e.rowid"_s,
+                                          filter.whereClause() + u" ORDER BY e.cod_mat, e.dat_con, e.rowid"_s,
                                       filter.values);
     const QList<store::Column> described{{u"pri_con"_s, nullptr, Shown::Dinars}};
     reports::Tabulation list = reports::tabulate(query, described, {{u"pri_con"_s}, u"cod_mat"_s});
@@ -293,7 +284,7 @@ const QString listFields =
 
 QSqlQuery ExpenseList::rows(const store::Filter& filter) const {
     return store::runBound(
-        base_, listFields + expensesWithVehicle + whereOf(filter) + u" ORDER BY e.dat_con, e.rowid"_s,
+        base_, listFields + expensesWithVehicle + filter.whereClause() + u" ORDER BY e.dat_con, e.rowid"_s,
         filter.values, true);
 }
 
@@ -305,7 +296,7 @@ QSqlQuery ExpenseList::page(const store::Filter& filter, int offset, int limit, 
     Q_UNUSED(anchor);
     return store::runBound(
         base_,
-        listFields + expensesWithVehicle + whereOf(filter) +
+        listFields + expensesWithVehicle + filter.whereClause() +
             (fromEnd ? u" ORDER BY e.dat_con DESC, e.rowid DESC"_s : u" ORDER BY e.dat_con, e.rowid"_s) +
             u" LIMIT ? OFFSET ?"_s,
         filter.values + QVariantList{limit, offset});
@@ -314,7 +305,7 @@ QSqlQuery ExpenseList::page(const store::Filter& filter, int offset, int limit, 
 std::optional<int> ExpenseList::position(const QVariant& key, const store::Filter& filter, int count) const {
     const QString from = fromFor(filter);
     QSqlQuery self =
-        store::runBound(base_, u"SELECT e.dat_con"_s + from + u" WHERE e.rowid = ?"_s + andOf(filter),
+        store::runBound(base_, u"SELECT e.dat_con"_s + from + u" WHERE e.rowid = ?"_s + filter.andClause(),
                         QVariantList{key} + filter.values);
     if (!self.next())
         return -1;
@@ -325,7 +316,7 @@ std::optional<int> ExpenseList::position(const QVariant& key, const store::Filte
 
 store::Totals ExpenseList::totals(const store::Filter& filter) const {
     QSqlQuery query = store::runBound(
-        base_, u"SELECT count(*), coalesce(sum(e.pri_con), 0)"_s + fromFor(filter) + whereOf(filter),
+        base_, u"SELECT count(*), coalesce(sum(e.pri_con), 0)"_s + fromFor(filter) + filter.whereClause(),
         filter.values);
     store::Totals totals;
     if (query.next()) {
@@ -349,7 +340,7 @@ QList<std::pair<QVariant, store::Totals>> ExpenseList::groupTotals(const store::
     QSqlQuery query = store::runBound(
         base_,
         u"SELECT %1, count(*), coalesce(sum(e.pri_con), 0)"_s.arg(column->sql()) + expensesWithVehicle +
-            whereOf(filter) + u" GROUP BY %1 ORDER BY %1"_s.arg(column->sql()),
+            filter.whereClause() + u" GROUP BY %1 ORDER BY %1"_s.arg(column->sql()),
         filter.values);
     QList<std::pair<QVariant, store::Totals>> groups;
     while (query.next())

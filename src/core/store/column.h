@@ -64,6 +64,10 @@ struct Filter {
     // tables that answer it. Empty for a condition written by hand, which then reads any of them.
     QStringList reads;
     bool isEmpty() const { return where.isEmpty(); }
+    // " WHERE condition", or nothing when there is none.
+    QString whereClause() const { return isEmpty() ? QString() : QStringLiteral(" WHERE ") + where; }
+    // " AND (condition)", for a statement whose own condition comes first; nothing when there is none.
+    QString andClause() const { return isEmpty() ? QString() : QStringLiteral(" AND (") + where + u')'; }
 };
 
 // Both filters at once.

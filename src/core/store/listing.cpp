@@ -39,7 +39,6 @@ Filter periodOf(const QString& dateColumn, const QDate& from, const QDate& to) {
 int positionByDate(const Base& base, const QString& from, const QString& dateColumn,
                    const QString& rowidColumn, const QVariant& date, const QVariant& rowid,
                    const Filter& filter, int count) {
-    const QString alsoKept = filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter.where + u')';
     struct Part {
         QString condition;
         QVariantList values;
@@ -50,7 +49,7 @@ int positionByDate(const Base& base, const QString& from, const QString& dateCol
         QVariantList values;
         for (const Part& part : parts) {
             selects << QStringLiteral("SELECT 1") + from + QStringLiteral(" WHERE ") + part.condition +
-                           alsoKept;
+                           filter.andClause();
             values += part.values + filter.values;
         }
         QSqlQuery query = runBound(base,
