@@ -39,6 +39,7 @@ const QStringList laterIndexes = {
     "contrat_soc_dat_con",
     "contrat_soc_mate_dat_con",
     "Charge_DAT_charg",
+    "vehicule_choix_mate",
 };
 
 // The columns later versions added to the tables of older bases: a base made now loses them to play an older

@@ -254,6 +254,8 @@ private slots:
         QTest::newRow("a vehicle's company contracts of a period")
             << "SELECT * FROM contrat_soc WHERE mate = ? AND dat_con BETWEEN ? AND ?"
             << "contrat_soc_mate_dat_con";
+        QTest::newRow("the active fleet") << "SELECT * FROM vehicule WHERE choix = 1 ORDER BY mate"
+                                          << "vehicule_choix_mate";
         QTest::newRow("the charges of a period") << "SELECT * FROM Charge WHERE DAT_charg BETWEEN ? AND ?"
                                                  << "Charge_DAT_charg";
         QTest::newRow("an invoice's lines") << "SELECT * FROM Facture WHERE cod_fac = ?"

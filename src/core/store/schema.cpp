@@ -207,6 +207,11 @@ const QList<Upgrade>& upgrades() {
                  "CREATE INDEX IF NOT EXISTS contrat_soc_mate_dat_con ON contrat_soc (mate, dat_con)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS Charge_DAT_charg ON Charge (DAT_charg)"),
          }},
+        {13,
+         {
+             // The active fleet, in registration order.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_choix_mate ON vehicule (choix, mate)"),
+         }},
     };
     return steps;
 }

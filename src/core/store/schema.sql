@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 12;
+PRAGMA user_version = 13;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -49,6 +49,8 @@ CREATE TABLE vehicule (
 ) STRICT;
 CREATE UNIQUE INDEX vehicule_mate ON vehicule (mate);
 CREATE INDEX vehicule_despo_choix ON vehicule (despo, choix);
+-- The active fleet in registration order: the price list reads it from here.
+CREATE INDEX vehicule_choix_mate ON vehicule (choix, mate);
 -- The alert counts, read from these alone.
 CREATE INDEX vehicule_chain ON vehicule (ale_che, c_pro_kelo, c_kelo_act);
 CREATE INDEX vehicule_oil ON vehicule (Ale_vid, z_pro_kelo, c_kelo_act);
