@@ -1,5 +1,6 @@
 // The report engine: template lookup per language, filling, hiding, images, pages, PDF output; the formats;
 // hostile templates and inputs, each refused or left out with its French message.
+#include "reports/page_view.h"
 #include "reports/preview_dialog.h"
 #include "reports/report.h"
 #include "store/formats.h"
@@ -508,6 +509,49 @@ private slots:
         reports::PreviewDialog clean(Engine(folder.workspace(), "FR").prepare(hostileReport()).document,
                                      "Hostile");
         QVERIFY(!clean.findChild<QLabel*>("reportWarnings"));
+    }
+
+    // A long document is previewed a page at a time: the pages are those the PDF gets, any page can be
+    // brought into sight, and what shows there is that page.
+    void aLongDocumentIsPreviewedPageByPage() {
+        testing::TempWorkspace folder;
+        writeTemplate(folder.workspace().frenchReports(), "Long",
+                      "<meta name=\"page\" content=\"numbers=on\">"
+                      "{{#Cont}}<p style=\"font-size: 14pt\">{{cod_cont}}</p>{{/Cont}}");
+        Report report = hostileReport();
+        report.templateName = "Long";
+        Report::Dataset contracts;
+        for (int i = 1; i <= 1500; ++i)
+            contracts.append({{"cod_cont", QString("26/%1").arg(i, 5, 10, QChar('0'))}});
+        report.datasets.insert("Cont", contracts);
+        auto prepared = Engine(folder.workspace(), "FR").prepare(report);
+        QVERIFY2(prepared.document, qPrintable(prepared.problem));
+        const QString pdf = folder.root() + "/long.pdf";
+        QCOMPARE(prepared.document->writePdf(pdf), QString());
+        const int pages = pdfPages(pdf);
+        QVERIFY2(pages > 20, qPrintable(QString::number(pages)));
+
+        reports::PreviewDialog preview(std::move(prepared.document), "Long");
+        preview.resize(700, 700);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        reports::PageView* view = preview.pages();
+        QCOMPARE(view->pageCount(), pages);
+        auto* number = preview.findChild<QLabel*>("pageNumber");
+        QCOMPARE(number->text(), QString("Page 1 / %1").arg(pages));
+        view->showPage(pages - 1);
+        QCOMPARE(view->currentPage(), pages - 1);
+        QCOMPARE(number->text(), QString("Page %1 / %1").arg(pages));
+        view->fitWidth();
+        QCOMPARE(view->currentPage(), pages - 1);
+
+        // The page in sight is drawn: dark text on its white paper.
+        const QImage shown = view->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2)
+                dark += qGray(shown.pixel(x, y)) < 80;
+        QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
     }
 
     void formats() {

@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -509,71 +508,82 @@ bool Document::isBlank() const {
 }
 
 int Document::paint(QPagedPaintDevice& device) const {
-    if (!page_.problem().isEmpty())
+    const Pages pages(*this, device);
+    if (pages.count() == 0)
         return 0;
-    device.setPageLayout(page_.layout());
     QPainter painter(&device);
     if (!painter.isActive())
         return 0;
-
-    // Lay the text out with the device's own metrics, on the page less a strip for the page number.
-    std::unique_ptr<QTextDocument> copy(text_->clone());
-    for (const QString& name : text_->property(imagesProperty).toStringList())
-        copy->addResource(QTextDocument::ImageResource, QUrl(name),
-                          text_->resource(QTextDocument::ImageResource, QUrl(name)));
-    copy->documentLayout()->setPaintDevice(&device);
-    const QRect body = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    const QFontMetricsF footerMetrics(copy->defaultFont(), &device);
-    const qreal footer = page_.pageNumbers ? footerMetrics.height() * 2 : 0;
-    const QSizeF pageSize(body.width(), body.height() - footer);
-    if (pageSize.width() <= 0 || pageSize.height() <= 0)
-        return 0;
-    copy->setPageSize(pageSize);
-    const int pages = qMax(1, copy->pageCount());
-
-    const auto drawPage = [&](QPainter& on, int page) {
-        on.save();
-        on.translate(0, -page * pageSize.height());
-        const QRectF visible(0, page * pageSize.height(), pageSize.width(), pageSize.height());
-        on.setClipRect(visible);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = visible;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(&on, context);
-        on.restore();
-        if (page_.pageNumbers) {
-            on.save();
-            on.setFont(QFont(copy->defaultFont().family(), 8));
-            const QRectF strip(0, pageSize.height(), pageSize.width(), footer);
-            on.drawText(strip, Qt::AlignHCenter | Qt::AlignBottom,
-                        tr("Page %1 / %2").arg(page + 1).arg(pages));
-            on.restore();
-        }
-    };
-    // A print preview records the pages and lays each piece of text out again on its own when it replays
-    // them: right-to-left lines then lose their mirrored brackets and their punctuation's place. It is given
-    // pictures of the pages instead, drawn here as they print.
-    const bool recorded = device.paintEngine() && device.paintEngine()->type() == QPaintEngine::Picture;
-    const qreal scale = qMin<qreal>(1.0, 200.0 / qMax(1, device.logicalDpiX()));
-    const QSizeF whole(pageSize.width(), pageSize.height() + footer);
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < pages.count(); ++page) {
         if (page > 0)
             device.newPage();
-        if (!recorded) {
-            drawPage(painter, page);
-            continue;
-        }
-        QImage picture((whole * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::white);
-        QPainter onPicture(&picture);
-        onPicture.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                 QPainter::SmoothPixmapTransform);
-        onPicture.scale(scale, scale);
-        drawPage(onPicture, page);
-        onPicture.end();
-        painter.drawImage(QRectF(QPointF(0, 0), whole), picture);
+        pages.draw(painter, page);
     }
-    return pages;
+    return pages.count();
+}
+
+Pages::Pages(const Document& document, QPagedPaintDevice& device) {
+    layOut(document, device);
+}
+
+Pages::Pages(const Document& document) {
+    // Laid out with a PDF's metrics, as it is written, whatever the screen's resolution: a preview shows the
+    // lines and pages the paper gets. Nothing is ever painted on it.
+    auto* writer = new QPdfWriter(QString());
+    ownDevice_.reset(writer);
+    writer->setResolution(300);
+    layOut(document, *writer);
+}
+
+Pages::~Pages() = default;
+
+void Pages::layOut(const Document& document, QPagedPaintDevice& device) {
+    const PageSetup& page = document.page();
+    if (!page.problem().isEmpty())
+        return;
+    device.setPageLayout(page.layout());
+    pageNumbers_ = page.pageNumbers;
+
+    // Laid out with the device's own metrics, on the page less a strip for the page number. A copy, so that
+    // the document can be laid out for another device at the same time (a preview and its printing).
+    const QTextDocument& source = document.text();
+    text_.reset(source.clone());
+    for (const QString& name : source.property(imagesProperty).toStringList())
+        text_->addResource(QTextDocument::ImageResource, QUrl(name),
+                           source.resource(QTextDocument::ImageResource, QUrl(name)));
+    text_->documentLayout()->setPaintDevice(&device);
+    const QRect body = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const QFontMetricsF footerMetrics(text_->defaultFont(), &device);
+    footer_ = pageNumbers_ ? footerMetrics.height() * 2 : 0;
+    body_ = QSizeF(body.width(), body.height() - footer_);
+    if (body_.width() <= 0 || body_.height() <= 0)
+        return;
+    whole_ = QSizeF(body_.width(), body_.height() + footer_);
+    text_->setPageSize(body_);
+    count_ = qMax(1, text_->pageCount());
+}
+
+void Pages::draw(QPainter& painter, int page) const {
+    if (page < 0 || page >= count_)
+        return;
+    painter.save();
+    painter.translate(0, -page * body_.height());
+    const QRectF visible(0, page * body_.height(), body_.width(), body_.height());
+    painter.setClipRect(visible, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = visible;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    text_->documentLayout()->draw(&painter, context);
+    painter.restore();
+    if (pageNumbers_) {
+        painter.save();
+        painter.setFont(QFont(text_->defaultFont().family(), 8));
+        const QRectF strip(0, body_.height(), body_.width(), footer_);
+        painter.drawText(
+            strip, Qt::AlignHCenter | Qt::AlignBottom,
+            QCoreApplication::translate("reports::Document", "Page %1 / %2").arg(page + 1).arg(count_));
+        painter.restore();
+    }
 }
 
 QString Document::writePdf(const QString& path) const {

@@ -101,6 +101,37 @@ private:
     QStringList warnings_;
 };
 
+// A document laid out on the pages of one kind of device, each page drawn when asked: printing draws them all
+// in turn, a preview only those in sight (a year's list is a thousand pages).
+class Pages {
+public:
+    // Laid out with the metrics of `device` (a printer, a PDF writer) on the document's page, which the
+    // device is given. No page when the page leaves no room for the text.
+    Pages(const Document& document, QPagedPaintDevice& device);
+    // Laid out as on a PDF: what a preview shows, drawn on any painter at any scale.
+    explicit Pages(const Document& document);
+    ~Pages();
+    Pages(const Pages&) = delete;
+    Pages& operator=(const Pages&) = delete;
+
+    int count() const { return count_; }
+    // A whole page inside its margins, the strip of the page number included, in the device's pixels.
+    QSizeF pageSize() const { return whole_; }
+    // Draws page `page` (from 0) with its top left corner at the painter's origin.
+    void draw(QPainter& painter, int page) const;
+
+private:
+    void layOut(const Document& document, QPagedPaintDevice& device);
+
+    std::unique_ptr<QPagedPaintDevice> ownDevice_; // the PDF whose metrics a preview is laid out with
+    std::unique_ptr<QTextDocument> text_;
+    QSizeF body_;
+    QSizeF whole_;
+    qreal footer_ = 0;
+    bool pageNumbers_ = false;
+    int count_ = 0;
+};
+
 // The document, with its warnings (document->warnings()), or the problem that prevented it.
 struct Prepared {
     std::unique_ptr<Document> document;

@@ -1,5 +1,6 @@
 #include "reports/preview_dialog.h"
 
+#include "reports/page_view.h"
 #include "widgets/prompter.h"
 
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -32,10 +32,14 @@ PreviewDialog::PreviewDialog(std::unique_ptr<Document> document, const QString& 
     const int height = qMin(1000, room.height() - 40);
     resize(qMin(900, qMax(600, height * 9 / 10)), height);
 
-    preview_ = new QPrintPreviewWidget(this);
-    preview_->setZoomMode(QPrintPreviewWidget::FitInView);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { document_->paint(*printer); });
+    preview_ = new PageView(this);
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName(QStringLiteral("pageNumber"));
+    pageLabel_->setMargin(6);
+    connect(preview_, &PageView::currentPageChanged, this, [this](int page, int count) {
+        pageLabel_->setText(count > 0 ? tr("Page %1 / %2").arg(page + 1).arg(count) : QString());
+    });
+    preview_->setDocument(document_.get());
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -51,8 +55,10 @@ PreviewDialog::PreviewDialog(std::unique_ptr<Document> document, const QString& 
     tools->addSeparator();
     tools->addAction(tr("Zoom +"), preview_, [this] { preview_->zoomIn(); });
     tools->addAction(tr("Zoom -"), preview_, [this] { preview_->zoomOut(); });
-    tools->addAction(tr("Page entière"), preview_, &QPrintPreviewWidget::fitInView);
-    tools->addAction(tr("Largeur"), preview_, &QPrintPreviewWidget::fitToWidth);
+    tools->addAction(tr("Page entière"), preview_, &PageView::fitPage);
+    tools->addAction(tr("Largeur"), preview_, &PageView::fitWidth);
+    tools->addSeparator();
+    tools->addWidget(pageLabel_);
     tools->addSeparator();
     tools->addAction(s->standardIcon(QStyle::SP_DialogCloseButton), tr("Fermer"), this, &QDialog::close);
 

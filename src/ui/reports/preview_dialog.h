@@ -6,9 +6,11 @@
 
 #include <memory>
 
-class QPrintPreviewWidget;
+class QLabel;
 
 namespace reports {
+
+class PageView;
 
 // The preview of a document, with printing (the system's print dialog) and export to PDF.
 class PreviewDialog : public QDialog {
@@ -19,6 +21,7 @@ public:
     ~PreviewDialog() override;
 
     const Document& document() const { return *document_; }
+    PageView* pages() const { return preview_; }
     // Where "Exporter en PDF" proposes to write: the title as a file name, in the user's documents.
     QString suggestedPdfPath() const;
 
@@ -28,7 +31,8 @@ public slots:
 
 private:
     std::unique_ptr<Document> document_;
-    QPrintPreviewWidget* preview_ = nullptr;
+    PageView* preview_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
 };
 
 // The one way a screen previews a document: the document of `report`, made from the template of the

@@ -1,5 +1,6 @@
 #include "reports/template_editor.h"
 
+#include "reports/page_view.h"
 #include "reports/template_highlighter.h"
 #include "store/folding.h"
 #include "widgets/prompter.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -145,12 +145,7 @@ TemplateEditor::TemplateEditor(const store::Workspace& workspace, const QString&
     fieldsLayout->addWidget(fieldTag_);
     fieldsLayout->addWidget(insertButton_);
 
-    preview_ = new QPrintPreviewWidget;
-    preview_->setZoomMode(QPrintPreviewWidget::FitInView);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        if (document_)
-            document_->paint(*printer);
-    });
+    preview_ = new PageView;
     problemLabel_ = new QLabel;
     problemLabel_->setObjectName(QStringLiteral("templateProblem"));
     problemLabel_->setWordWrap(true);
@@ -313,7 +308,7 @@ void TemplateEditor::updatePreview() {
     problemLabel_->setVisible(!problem_.isEmpty());
     if (prepared.document)
         document_ = std::move(prepared.document);
-    preview_->updatePreview();
+    preview_->setDocument(document_.get());
 }
 
 bool TemplateEditor::save() {

@@ -12,12 +12,13 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPrintPreviewWidget;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace reports {
+
+class PageView;
 
 // A template of a language folder, its text beside a live preview on real data. Beside the text, the fields
 // the document offers, with their meaning: one is inserted at the cursor with a double-click, Enter or
@@ -76,7 +77,7 @@ private:
     QLineEdit* fieldFilter_ = nullptr;
     QLabel* fieldTag_ = nullptr;
     QPushButton* insertButton_ = nullptr;
-    QPrintPreviewWidget* preview_ = nullptr;
+    PageView* preview_ = nullptr;
     QLabel* problemLabel_ = nullptr;
     std::unique_ptr<Document> document_;
     QString problem_;
