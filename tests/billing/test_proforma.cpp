@@ -8,6 +8,7 @@
 #include "billing/proforma_screen.h"
 #include "customers/agency.h"
 #include "reports/preview_dialog.h"
+#include "reports/template_fields.h"
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
@@ -167,6 +168,12 @@ private slots:
                  printed);
         QCOMPARE(sums.value("date").toString(), "2026.03.12");
         QCOMPARE(report.hidden, QStringList{withTva ? "Page2" : "Page1"});
+        // A template editor offers the lines as rows to repeat, however many there are.
+        const QList<reports::TemplateField> offered = reports::templateFields(report);
+        const auto band =
+            std::find_if(offered.begin(), offered.end(),
+                         [](const reports::TemplateField& field) { return field.name == "Facure_pro"; });
+        QVERIFY(band != offered.end() && band->kind == reports::TemplateField::Kind::Band);
     }
 
     // One addressee row however often it is saved; lines kept in the order they were added, changed and
@@ -306,16 +313,21 @@ private slots:
         QCOMPARE(prompter.unexpected(), 0);
     }
 
-    // A price beyond what a line may hold is said, and the grid shows again what the base keeps.
-    void refusedValueIsSaidAndUndone() {
+    // A vehicle is one of the register, a model given or not; a price beyond what a line may hold is said,
+    // and the grid shows again what the base keeps.
+    void cellsTakeWhatALineHolds() {
+        testing::execute(*base_, "INSERT INTO vehicule (mate) VALUES ('09-555-31')");
         storeLines({line("16-123-45", 1, 100, 1)});
         openScreen();
         testing::ScriptedPrompter prompter;
         QAbstractItemModel* lines = screen_->lines();
+        QVERIFY(!lines->setData(lines->index(0, InvoiceLinesModel::Model), "99-999-99"));
+        QVERIFY(lines->setData(lines->index(0, InvoiceLinesModel::Model), "09-555-31"));
+        QCOMPARE(storedLines(), "09-555-31 1 100 1");
         QVERIFY(lines->setData(lines->index(0, InvoiceLinesModel::UnitPrice), "100,000,000.00"));
         QTRY_COMPARE(prompter.texts(), QStringList{"Le prix unitaire va de 0.00 à 99,999,999.99."});
         QCOMPARE(lines->index(0, InvoiceLinesModel::UnitPrice).data().toString(), "1.00");
-        QCOMPARE(storedLines(), "16-123-45 1 100 1");
+        QCOMPARE(storedLines(), "09-555-31 1 100 1");
     }
 
     // A line without a vehicle is told before the preview and left out of it, its amount out of the sums.

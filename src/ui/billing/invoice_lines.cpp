@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace billing {
 
 namespace {
@@ -135,7 +137,10 @@ bool InvoiceLinesModel::setData(const QModelIndex& index, const QVariant& value,
     const QString typed = value.toString().trimmed();
     switch (index.column()) {
     case Model:
-        if (modelOf(typed).isEmpty() && !typed.isEmpty())
+        // Any vehicle of the register, a model typed or not.
+        if (!typed.isEmpty() &&
+            std::none_of(vehicles_.cbegin(), vehicles_.cend(),
+                         [&typed](const Choice& vehicle) { return vehicle.code == typed; }))
             return false;
         row.line.vehicle = typed;
         break;
