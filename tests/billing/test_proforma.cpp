@@ -250,11 +250,14 @@ private slots:
         QVERIFY(lines->setData(lines->index(1, InvoiceLinesModel::Days), "4"));
         QCOMPARE(storedLines(), "16-123-45 2 400000 3; 31-777-16 1 200000 4");
 
+        // Typed but never left: kept all the same when the screen closes.
+        screen_->addressField()->setText("Hassi Ameur, Oran");
         testing::ScreenProbe(screen_.get()).click("quit");
+        QVERIFY(!screen_->isVisible());
         screen_.reset();
         openScreen();
         QCOMPARE(screen_->nameField()->text(), "SARL EL BARAKA");
-        QCOMPARE(screen_->addressField()->text(), "Zone industrielle, Oran");
+        QCOMPARE(screen_->addressField()->text(), "Hassi Ameur, Oran");
         QCOMPARE(screen_->lines()->rowCount(), 2); // the line never begun was not kept
         QCOMPARE(screen_->lines()->index(1, InvoiceLinesModel::Model).data().toString(), "Peugeot 208");
         QCOMPARE(screen_->lineGrid()->footer(), "Montant : 32,000.00");

@@ -306,10 +306,9 @@ void ProformaScreen::print(bool withTva) {
 }
 
 void ProformaScreen::closeEvent(QCloseEvent* event) {
-    if (!saveAddressee()) {
-        event->ignore();
-        return;
-    }
+    // What was typed last is kept; a base that refuses it (read-only, full) is told, and does not keep the
+    // user in the screen.
+    saveAddressee();
     QWidget::closeEvent(event);
 }
 
