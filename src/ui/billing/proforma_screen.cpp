@@ -3,6 +3,7 @@
 #include "billing/invoice_lines.h"
 #include "fleet/expenses.h"
 #include "reports/preview_dialog.h"
+#include "store/columns.h"
 #include "store/money.h"
 #include "widgets/prompter.h"
 #include "widgets/record_grid.h"
@@ -56,10 +57,10 @@ ProformaScreen::ProformaScreen(const store::Workspace& workspace, store::Base& b
 
     // The addressee.
     name_ = new QLineEdit;
-    name_->setObjectName(QStringLiteral("Nom_soc"));
+    name_->setObjectName(store::columns::Soc_fac_pro::Nom_soc);
     name_->setMaxLength(nameLength);
     address_ = new QLineEdit;
-    address_->setObjectName(QStringLiteral("Adr"));
+    address_->setObjectName(store::columns::Soc_fac_pro::Adr);
     address_->setMaxLength(addressLength);
     auto* eraseButton = new QPushButton(tr("annuler"));
     eraseButton->setObjectName(QStringLiteral("erase"));
