@@ -121,14 +121,19 @@ private slots:
     }
 
     void entriesWithoutAScreenAreDisabled() {
-        QVERIFY(!window_->entryButton(Screen::ProformaInvoice)->isEnabled());
-        QVERIFY(!window_->entryButton(Screen::PriceList)->isEnabled());
+        QVERIFY(window_->entryButton(Screen::ProformaInvoice)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Statistics)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Vehicles)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Catalogue)->isEnabled());
-        window_->open(Screen::ProformaInvoice); // nothing to open: nothing changes
+        // A screen nobody provides: its entry is disabled, and opening it does nothing.
+        window_->withdraw(Screen::ProformaInvoice);
+        QVERIFY(!window_->isAvailable(Screen::ProformaInvoice));
+        QVERIFY(!window_->entryButton(Screen::ProformaInvoice)->isEnabled());
+        QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
+        window_->open(Screen::ProformaInvoice);
         QVERIFY(window_->isDashboardShown());
+        QVERIFY(!window_->dockedScreen());
         window_->provide(Screen::ProformaInvoice, [](QWidget*) { return new QWidget; });
         QVERIFY(window_->entryButton(Screen::ProformaInvoice)->isEnabled());
     }

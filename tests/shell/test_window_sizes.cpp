@@ -3,6 +3,7 @@
 #include "accounts/charge_types_dialog.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
+#include "billing/proforma_screen.h"
 #include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
@@ -101,7 +102,8 @@ private slots:
                                        "restoring",      "template editor",
                                        "invoices",       "invoice entry",
                                        "expenses",       "expense comparison",
-                                       "statistics",     "contract lists"})
+                                       "statistics",     "contract lists",
+                                       "proforma"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
             for (const char* window : {"charges", "charge entry", "charge types"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
@@ -150,6 +152,10 @@ private slots:
                  auto* invoices = new billing::InvoiceScreen(folder_->workspace(), *base_, language);
                  invoices->newInvoice();
                  return invoices;
+             }},
+            {"proforma",
+             [&] {
+                 return new billing::ProformaScreen(folder_->workspace(), *base_, language);
              }},
             {"expenses",
              [&] {

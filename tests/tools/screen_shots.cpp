@@ -5,6 +5,8 @@
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_lines.h"
 #include "billing/invoice_screen.h"
+#include "billing/proforma.h"
+#include "billing/proforma_screen.h"
 #include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
@@ -112,6 +114,11 @@ void fill(store::Base& base) {
                    QStringLiteral("P\\0002"),
                    {{QStringLiteral("09-555-31"), 1, 1000000, 1}}},
                   false);
+    billing::Proforma proforma(base);
+    proforma.saveAddressee({QStringLiteral("شركة النور للأشغال"), QStringLiteral("حي الصباح، وهران")});
+    for (billing::ProformaLine line : {billing::ProformaLine{0, QStringLiteral("16-123-45"), 2, 400000, 3},
+                                       billing::ProformaLine{0, QStringLiteral("31-777-16"), 1, 550000, 5}})
+        proforma.storeLine(line);
     query.exec("INSERT INTO Tbale_charg (charge) VALUES ('LOYER'), ('ELECTRICITE'), ('TELEPHONE'), "
                "('أجور العمال')");
     query.exec("INSERT INTO Charge (NUM_CHA, CHARGE, DAT_charg, MONTANT, OBS) VALUES "
@@ -256,6 +263,10 @@ int main(int argc, char** argv) {
             shoot(&screen, out + "/invoice_entry_" + suffix + ".png");
             billing::InvoiceDetail detail(invoices, QStringLiteral("26/0041"), QDate(2026, 12, 2));
             shoot(&detail, out + "/invoice_detail_" + suffix + ".png", true);
+        }
+        {
+            billing::ProformaScreen screen(folder.workspace(), base, code);
+            shoot(&screen, out + "/proforma_" + suffix + ".png");
         }
         {
             fleet::ExpenseScreen screen(folder.workspace(), base, code);

@@ -142,6 +142,18 @@ const Meaning meanings[] = {
     {"Agenc", QT_TRANSLATE_NOOP("reports::TemplateFields", "Agence bancaire")},
     {"log", QT_TRANSLATE_NOOP("reports::TemplateFields", "Logo"), Shape::Picture},
     {"log1", QT_TRANSLATE_NOOP("reports::TemplateFields", "Second logo"), Shape::Picture},
+    // A proforma: its lines, repeated however many there are, and its addressee.
+    {"Facure_pro", QT_TRANSLATE_NOOP("reports::TemplateFields", "Lignes de la facture proforma"),
+     Shape::Repeated},
+    {"fac_so_m", QT_TRANSLATE_NOOP("reports::TemplateFields", "Destinataire de la facture proforma")},
+    {"nom_mat", QT_TRANSLATE_NOOP("reports::TemplateFields", "Modèle du véhicule")},
+    {"qtt", QT_TRANSLATE_NOOP("reports::TemplateFields", "Quantité")},
+    {"jeur", QT_TRANSLATE_NOOP("reports::TemplateFields", "Nombre de jours")},
+    {"PU", QT_TRANSLATE_NOOP("reports::TemplateFields", "Prix unitaire")},
+    {"tot", QT_TRANSLATE_NOOP("reports::TemplateFields", "Montant")},
+    {"totaux.ht", QT_TRANSLATE_NOOP("reports::TemplateFields", "Total hors taxes")},
+    {"totaux.tva", QT_TRANSLATE_NOOP("reports::TemplateFields", "TVA")},
+    {"totaux.ttc", QT_TRANSLATE_NOOP("reports::TemplateFields", "Total toutes taxes comprises")},
     // The totals of a list.
     {"liste.date", QT_TRANSLATE_NOOP("reports::TemplateFields", "Date d'impression")},
     {"liste.nombre", QT_TRANSLATE_NOOP("reports::TemplateFields", "Nombre de contrats")},

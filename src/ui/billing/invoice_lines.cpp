@@ -1,11 +1,14 @@
 #include "billing/invoice_lines.h"
 
+#include "billing/proforma.h"
 #include "store/money.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 namespace billing {
 
@@ -73,7 +76,7 @@ QVariant InvoiceLinesModel::data(const QModelIndex& index, int role) const {
     case Days:
         return editing ? QString::number(line.days) : twoDigits(line.days);
     case Amount:
-        return store::money::onScreen(line.amount(), centimes);
+        return store::money::onScreen(amountOf(line), centimes);
     default:
         return {};
     }
@@ -100,6 +103,22 @@ QVariant InvoiceLinesModel::headerData(int section, Qt::Orientation orientation,
     }
 }
 
+qint64 InvoiceLinesModel::amountOf(const InvoiceLine& line) const {
+    return amountCountsQuantity_ ? ProformaLine::amountOf(line.unitPrice, line.quantity, line.days)
+                                 : line.amount();
+}
+
+void InvoiceLinesModel::setAmountCountsQuantity(bool counts) {
+    amountCountsQuantity_ = counts;
+    if (!rows_.isEmpty())
+        emit dataChanged(index(0, Amount), index(int(rows_.size()) - 1, Amount));
+}
+
+void InvoiceLinesModel::setKey(int row, qint64 key) {
+    if (row >= 0 && row < rows_.size())
+        rows_[row].key = key;
+}
+
 bool InvoiceLinesModel::isEditable(int column) {
     return column == Model || column == Quantity || column == UnitPrice || column == Days;
 }
@@ -118,7 +137,10 @@ bool InvoiceLinesModel::setData(const QModelIndex& index, const QVariant& value,
     const QString typed = value.toString().trimmed();
     switch (index.column()) {
     case Model:
-        if (modelOf(typed).isEmpty() && !typed.isEmpty())
+        // Any vehicle of the register, a model typed or not.
+        if (!typed.isEmpty() &&
+            std::none_of(vehicles_.cbegin(), vehicles_.cend(),
+                         [&typed](const Choice& vehicle) { return vehicle.code == typed; }))
             return false;
         row.line.vehicle = typed;
         break;
@@ -144,6 +166,7 @@ bool InvoiceLinesModel::setData(const QModelIndex& index, const QVariant& value,
     }
     row.touched = true;
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    emit lineEdited(index.row());
     emit linesChanged();
     return true;
 }
@@ -157,11 +180,11 @@ void InvoiceLinesModel::clear() {
     emit linesChanged();
 }
 
-void InvoiceLinesModel::setLines(const QList<InvoiceLine>& lines) {
+void InvoiceLinesModel::setLines(const QList<InvoiceLine>& lines, const QList<qint64>& keys) {
     beginResetModel();
     rows_.clear();
-    for (const InvoiceLine& line : lines)
-        rows_.append({line, true});
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        rows_.append({lines.at(i), true, keys.value(i)});
     endResetModel();
     emit linesChanged();
 }
@@ -205,7 +228,7 @@ bool InvoiceLinesModel::hasTypedLines() const {
 qint64 InvoiceLinesModel::sum() const {
     qint64 sum = 0;
     for (const Row& row : rows_)
-        sum += row.line.amount();
+        sum += amountOf(row.line);
     return sum;
 }
 

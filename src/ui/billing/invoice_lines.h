@@ -10,7 +10,8 @@
 namespace billing {
 
 // The lines of an invoice being typed, held here until it is saved: the vehicle (its registration shown
-// beside the model chosen), quantity, unit price, days, and the amount computed from them.
+// beside the model chosen), quantity, unit price, days, and the amount computed from them. A proforma's lines
+// use it too, each with the key of its stored row, their amount counting the quantity.
 class InvoiceLinesModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -35,10 +36,13 @@ public:
     static bool isEditable(int column);
     // Shown only: no cell is edited, and none is greyed as computed.
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // The amount is quantity × days × unit price (a proforma's) rather than days × unit price.
+    void setAmountCountsQuantity(bool counts);
 
     void clear();
-    // Lines as stored, shown as they are (a vehicle since deleted included).
-    void setLines(const QList<InvoiceLine>& lines);
+    // Lines as stored, shown as they are (a vehicle since deleted included), each with the key of its stored
+    // row when given.
+    void setLines(const QList<InvoiceLine>& lines, const QList<qint64>& keys = {});
     // A new line (one vehicle for one day, no price yet) at the end; its row.
     int appendLine();
     void removeLine(int row);
@@ -48,6 +52,14 @@ public:
     QList<InvoiceLine> lines() const;
     // Something was typed on the row.
     bool isTyped(int row) const { return row >= 0 && row < rows_.size() && rows_.at(row).touched; }
+    InvoiceLine line(int row) const {
+        return row >= 0 && row < rows_.size() ? rows_.at(row).line : InvoiceLine{};
+    }
+    // The key of the row's stored line; 0 while it is not stored.
+    qint64 key(int row) const { return row >= 0 && row < rows_.size() ? rows_.at(row).key : 0; }
+    void setKey(int row, qint64 key);
+    // The row's amount, in centimes.
+    qint64 amount(int row) const { return amountOf(line(row)); }
     // A line was typed: there is something to save or to lose.
     bool hasTypedLines() const;
     // Sum of the amounts, in centimes.
@@ -56,17 +68,22 @@ public:
 signals:
     // What is typed changed (a line added, edited or removed).
     void linesChanged();
+    // A value typed on the row was taken.
+    void lineEdited(int row);
 
 private:
     struct Row {
         InvoiceLine line;
         bool touched = false;
+        qint64 key = 0;
     };
     QString modelOf(const QString& registration) const;
+    qint64 amountOf(const InvoiceLine& line) const;
 
     QList<Row> rows_;
     QList<Choice> vehicles_;
     bool readOnly_ = false;
+    bool amountCountsQuantity_ = false;
 };
 
 // The editors of the line grid: a drop-down of the vehicles by model, whole numbers, amounts. Enter in an
