@@ -137,15 +137,9 @@ private slots:
                                   << QStringList{"30,000.00", "5,100.00", "35,100.00"};
         QTest::newRow("without TVA") << two << false << QStringList{"24,000.00", "6,000.00"}
                                      << QStringList{"30,000.00", "0.00", "30,000.00"};
-        QTest::newRow("half a centime up") << QList<ProformaLine>{line("16-123-45", 1, 1050, 1)} << true
-                                           << QStringList{"10.50"} << QStringList{"10.50", "1.79", "12.29"};
-        QTest::newRow("less than half down") << QList<ProformaLine>{line("16-123-45", 1, 1202, 1)} << true
-                                             << QStringList{"12.02"} << QStringList{"12.02", "2.04", "14.06"};
-        // 1.785 three times would print 5.37 of TVA beside 31.50: the TVA is that of the sum.
-        QTest::newRow("on the sum, not line by line")
-            << QList<ProformaLine>{line("16-123-45", 1, 1050, 1), line("16-123-45", 1, 1050, 1),
-                                   line("31-777-16", 1, 1050, 1)}
-            << true << QStringList{"10.50", "10.50", "10.50"} << QStringList{"31.50", "5.36", "36.86"};
+        // Prices are whole dinars: 17 % of them falls on the centime.
+        QTest::newRow("odd dinars") << QList<ProformaLine>{line("16-123-45", 3, 1700, 7)} << true
+                                    << QStringList{"357.00"} << QStringList{"357.00", "60.69", "417.69"};
         QTest::newRow("no line") << QList<ProformaLine>{} << true << QStringList{}
                                  << QStringList{"0.00", "0.00", "0.00"};
     }
@@ -189,24 +183,24 @@ private slots:
 
         ProformaLine first = line("31-777-16", 1, 500000, 2);
         ProformaLine second = line("", 3, 100, 1);
-        ProformaLine third = line("16-123-45", 1, 1, 1);
+        ProformaLine third = line("16-123-45", 1, 200, 1);
         for (ProformaLine* each : {&first, &second, &third})
             QCOMPARE(proforma.storeLine(*each).message, QString());
         second.vehicle = "16-123-45";
         QCOMPARE(proforma.storeLine(second).message, QString());
         QCOMPARE(proforma.removeLine(first.id).message, QString());
-        QCOMPARE(storedLines(), "16-123-45 3 100 1; 16-123-45 1 1 1");
+        QCOMPARE(storedLines(), "16-123-45 3 1 1; 16-123-45 1 2 1");
         QCOMPARE(proforma.lines().value(0).id, second.id);
 
         for (const ProformaLine& wrong :
              {line("16-123-45", Proforma::largestCount + 1, 100, 1), line("16-123-45", 1, 100, -1),
-              line("16-123-45", 1, Proforma::largestUnitPrice + 1, 1),
+              line("16-123-45", 1, Proforma::largestUnitPrice + 100, 1), line("16-123-45", 1, 450050, 1),
               line("16-123-45-ABCDEFGH", 1, 100, 1)}) {
             ProformaLine refused = wrong;
             QVERIFY(!proforma.storeLine(refused).message.isEmpty());
             QCOMPARE(refused.id, 0);
         }
-        QCOMPARE(storedLines(), "16-123-45 3 100 1; 16-123-45 1 1 1");
+        QCOMPARE(storedLines(), "16-123-45 3 1 1; 16-123-45 1 2 1");
     }
 
     // Erasing takes the addressee and the lines together, or neither when the base refuses part of it.
@@ -218,7 +212,7 @@ private slots:
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
         QVERIFY(proforma.erase().message.startsWith("La suppression a échoué"));
         QCOMPARE(addresseeRows(), 1);
-        QCOMPARE(storedLines(), "16-123-45 1 100 1");
+        QCOMPARE(storedLines(), "16-123-45 1 1 1");
         testing::execute(*base_, "DROP TRIGGER temp.refuse");
         QCOMPARE(proforma.erase().message, QString());
         QVERIFY(proforma.isEmpty());
@@ -237,18 +231,18 @@ private slots:
         QCOMPARE(Proforma(*base_).addressee(),
                  (ProformaAddressee{"SARL EL BARAKA", "Zone industrielle, Oran"}));
         typeLine("16-123-45", "2", "4000", "3");
-        QCOMPARE(storedLines(), "16-123-45 2 400000 3");
+        QCOMPARE(storedLines(), "16-123-45 2 4000 3");
         QCOMPARE(screen_->lines()->index(0, InvoiceLinesModel::Amount).data().toString(), "24,000.00");
         typeLine("31-777-16", "1", "2,000.00", "3");
         QCOMPARE(screen_->lineGrid()->footer(), "Montant : 30,000.00");
         QCOMPARE(screen_->lines()->rowCount(), 3);  // Enter after the last line begins another
         QTest::keyClick(focused(), Qt::Key_Return); // ... and on its empty vehicle ends the lines
         QCOMPARE(focused(), screen_->findChild<QPushButton*>("withTva"));
-        QCOMPARE(storedLines(), "16-123-45 2 400000 3; 31-777-16 1 200000 3");
+        QCOMPARE(storedLines(), "16-123-45 2 4000 3; 31-777-16 1 2000 3");
         // A stored line changed in its cell is changed in the base.
         QAbstractItemModel* lines = screen_->lines();
         QVERIFY(lines->setData(lines->index(1, InvoiceLinesModel::Days), "4"));
-        QCOMPARE(storedLines(), "16-123-45 2 400000 3; 31-777-16 1 200000 4");
+        QCOMPARE(storedLines(), "16-123-45 2 4000 3; 31-777-16 1 2000 4");
 
         // Typed but never left: kept all the same when the screen closes.
         screen_->addressField()->setText("Hassi Ameur, Oran");
@@ -286,7 +280,7 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{Proforma::eraseQuestion()});
         const bool erased = answer == Button::Yes;
         QCOMPARE(addresseeRows(), addressee && !erased ? 1 : 0);
-        QCOMPARE(storedLines(), erased ? QString() : "16-123-45 1 100 1; 31-777-16 2 100 1");
+        QCOMPARE(storedLines(), erased ? QString() : "16-123-45 1 1 1; 31-777-16 2 1 1");
         QCOMPARE(screen_->lines()->rowCount(), erased ? 0 : 2);
         QCOMPARE(screen_->nameField()->text(), addressee && !erased ? "SARL EL BARAKA" : "");
         QCOMPARE(screen_->lineGrid()->footer(), erased ? "Montant : 0.00" : "Montant : 3.00");
@@ -305,7 +299,7 @@ private slots:
         QCOMPARE(screen_->lines()->rowCount(), 2);
         prompter.answer(Button::Yes);
         probe.click("removeLine");
-        QCOMPARE(storedLines(), "31-777-16 2 100 1");
+        QCOMPARE(storedLines(), "31-777-16 2 1 1");
         QCOMPARE(screen_->lines()->rowCount(), 1);
         probe.click("addLine");
         QCOMPARE(screen_->lines()->rowCount(), 2);
@@ -326,11 +320,15 @@ private slots:
         QAbstractItemModel* lines = screen_->lines();
         QVERIFY(!lines->setData(lines->index(0, InvoiceLinesModel::Model), "99-999-99"));
         QVERIFY(lines->setData(lines->index(0, InvoiceLinesModel::Model), "09-555-31"));
-        QCOMPARE(storedLines(), "09-555-31 1 100 1");
+        QCOMPARE(storedLines(), "09-555-31 1 1 1");
         QVERIFY(lines->setData(lines->index(0, InvoiceLinesModel::UnitPrice), "100,000,000.00"));
-        QTRY_COMPARE(prompter.texts(), QStringList{"Le prix unitaire va de 0.00 à 99,999,999.99."});
+        QTRY_COMPARE(prompter.texts(), QStringList{"Le prix unitaire va de 0.00 à 99,999,999.00."});
         QCOMPARE(lines->index(0, InvoiceLinesModel::UnitPrice).data().toString(), "1.00");
-        QCOMPARE(storedLines(), "09-555-31 1 100 1");
+        QVERIFY(lines->setData(lines->index(0, InvoiceLinesModel::UnitPrice), "4500.50"));
+        QTRY_COMPARE(prompter.texts().size(), 2);
+        QCOMPARE(prompter.texts().last(), "Le prix unitaire se compte en dinars entiers, sans centimes.");
+        QCOMPARE(lines->index(0, InvoiceLinesModel::UnitPrice).data().toString(), "1.00");
+        QCOMPARE(storedLines(), "09-555-31 1 1 1");
     }
 
     // A line without a vehicle is told before the preview and left out of it, its amount out of the sums.

@@ -78,7 +78,7 @@ QList<ProformaLine> Proforma::lines() const {
     QList<ProformaLine> lines;
     while (query.next())
         lines.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toInt(),
-                      query.value(3).toLongLong(), query.value(4).toInt()});
+                      query.value(3).toLongLong() * 100, query.value(4).toInt()});
     return lines;
 }
 
@@ -88,6 +88,9 @@ store::Problem Proforma::check(const ProformaLine& line) {
     if (line.unitPrice < 0 || line.unitPrice > largestUnitPrice)
         return store::Problem::of(tr("Le prix unitaire va de 0.00 à %1.")
                                       .arg(store::money::onScreen(largestUnitPrice, store::money::centimes)));
+    // PU is a decimal column, kept in whole dinars like an invoice's.
+    if (line.unitPrice % 100 != 0)
+        return store::Problem::of(tr("Le prix unitaire se compte en dinars entiers, sans centimes."));
     return {};
 }
 
@@ -102,11 +105,11 @@ store::Problem Proforma::storeLine(ProformaLine& line) {
         line.id == 0
             ? store::runBound(
                   base_, QStringLiteral("INSERT INTO Facure_pro (mate, qtt, PU, jeur) VALUES (?, ?, ?, ?)"),
-                  {vehicle, line.quantity, line.unitPrice, line.days})
+                  {vehicle, line.quantity, line.unitPrice / 100, line.days})
             : store::runBound(
                   base_,
                   QStringLiteral("UPDATE Facure_pro SET mate = ?, qtt = ?, PU = ?, jeur = ? WHERE rowid = ?"),
-                  {vehicle, line.quantity, line.unitPrice, line.days, line.id});
+                  {vehicle, line.quantity, line.unitPrice / 100, line.days, line.id});
     if (query.lastError().isValid())
         return failed(QT_TRANSLATE_NOOP("store::Table", "L'enregistrement a échoué : %1"), query.lastError());
     const qint64 id = line.id == 0 ? query.lastInsertId().toLongLong() : line.id;
@@ -177,7 +180,7 @@ reports::Report Proforma::printed(bool withTva, const QDate& printedOn) const {
         if (vehicle.trimmed().isEmpty())
             continue; // a line never given its vehicle is not part of the quotation
         const int quantity = query.value(1).toInt();
-        const qint64 unitPrice = query.value(2).toLongLong();
+        const qint64 unitPrice = query.value(2).toLongLong() * 100;
         const int days = query.value(3).toInt();
         const qint64 amount = ProformaLine::amountOf(unitPrice, quantity, days);
         sum += amount;

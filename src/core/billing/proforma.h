@@ -25,7 +25,7 @@ struct ProformaLine {
     qint64 id = 0;   // its rowid, which also gives the lines their order; 0 until it is stored
     QString vehicle; // mate; empty while none is chosen
     int quantity = 1;
-    qint64 unitPrice = 0; // centimes
+    qint64 unitPrice = 0; // centimes, of whole dinars (PU keeps dinars)
     int days = 1;
 
     // Unlike an invoice's, the amount of a proforma line counts every vehicle: quantity × days × unit price,
@@ -52,7 +52,7 @@ class Proforma {
 public:
     // Quantity and days are small integers in the base; a line's amount stays far from qint64's limit.
     static constexpr int largestCount = 9'999;
-    static constexpr qint64 largestUnitPrice = 9'999'999'999; // centimes: 99,999,999.99 DA
+    static constexpr qint64 largestUnitPrice = 9'999'999'900; // centimes: 99,999,999.00 DA
 
     explicit Proforma(store::Base& base) : base_(base) {}
 
