@@ -121,16 +121,24 @@ private slots:
     }
 
     void entriesWithoutAScreenAreDisabled() {
-        QVERIFY(!window_->entryButton(Screen::ProformaInvoice)->isEnabled());
-        QVERIFY(!window_->entryButton(Screen::PriceList)->isEnabled());
+        // Every entry is usable exactly when a screen is provided for it.
+        for (const shell::MenuEntry& entry : shell::menuEntries()) {
+            if (entry.screen)
+                QCOMPARE(window_->entryButton(*entry.screen)->isEnabled(),
+                         window_->isAvailable(*entry.screen));
+        }
         QVERIFY(window_->entryButton(Screen::Statistics)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Vehicles)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Catalogue)->isEnabled());
-        window_->open(Screen::ProformaInvoice); // nothing to open: nothing changes
+        // A window without the screen of an entry: the entry is disabled and opens nothing.
+        window_->withdraw(Screen::PriceList);
+        QVERIFY(!window_->entryButton(Screen::PriceList)->isEnabled());
+        window_->open(Screen::PriceList);
         QVERIFY(window_->isDashboardShown());
-        window_->provide(Screen::ProformaInvoice, [](QWidget*) { return new QWidget; });
-        QVERIFY(window_->entryButton(Screen::ProformaInvoice)->isEnabled());
+        QVERIFY(!window_->dockedScreen());
+        window_->provide(Screen::PriceList, [](QWidget*) { return new QWidget; });
+        QVERIFY(window_->entryButton(Screen::PriceList)->isEnabled());
     }
 
     void dockedScreenGivesTheDashboardBackWhenItCloses() {

@@ -241,6 +241,12 @@ void MainWindow::provide(Screen screen, ScreenFactory factory) {
         button->setEnabled(true);
 }
 
+void MainWindow::withdraw(Screen screen) {
+    factories_.remove(screen);
+    if (QAbstractButton* button = entryButtons_.value(screen))
+        button->setEnabled(false);
+}
+
 bool MainWindow::isAvailable(Screen screen) const {
     return factories_.contains(screen);
 }

@@ -49,6 +49,8 @@ public:
 
     // Offers a screen: its entries become enabled. Entries of screens nobody provides stay disabled.
     void provide(Screen screen, ScreenFactory factory);
+    // Takes a screen back: its entries are disabled again.
+    void withdraw(Screen screen);
     bool isAvailable(Screen screen) const;
     QAbstractButton* entryButton(Screen screen) const { return entryButtons_.value(screen); }
 
