@@ -70,7 +70,9 @@ class TestPriceList : public QObject {
             QTest::keyClicks(editor, text);
         if (enter) {
             QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents(); // the delegate hands the text in once the key is handled
+            // The delegate hands the text in once the key is handled; a refusal is said after that.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
         }
     }
 
@@ -240,6 +242,19 @@ private slots:
         else
             QCOMPARE(stored("JOU").toLongLong(), kept.toLongLong());
         QCOMPARE(prompter_->messages().size(), message.isEmpty() ? 0 : 1);
+    }
+
+    // Closing with a refused value still in its cell: it is said, and the user may stay to correct it.
+    void closingWithARefusedValueInItsCell() {
+        openScreen();
+        typeInto(0, Week, "abc", false);
+        prompter_->answer(Button::No);
+        QVERIFY(!screen_->close());
+        QCOMPARE(prompter_->texts(),
+                 QStringList({"« Semaine » : abc n'est pas un montant.",
+                              "Les tarifs modifiés n'ont pas été enregistrés. Quitter quand même ?"}));
+        QVERIFY(screen_->isVisible());
+        QCOMPARE(stored("SEM").toLongLong(), 27000);
     }
 
     // A vehicle deleted while its row was typed over: said, the row focused again with what was typed; Escape

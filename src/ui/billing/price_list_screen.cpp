@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace billing {
 
 using widgets::prompter;
@@ -57,13 +59,11 @@ PriceListScreen::PriceListScreen(const store::Workspace& workspace, store::Base&
     connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(printButton, &QPushButton::clicked, this, &PriceListScreen::print);
     connect(list_->grid(), &widgets::RecordGrid::currentRowChanged, this, &PriceListScreen::rowLeft);
+    // Told once the editor has let go of the cell: a message box over an open editor would take its focus,
+    // and the editor would hand the same text in again.
     connect(model_, &PriceListModel::refused, this, [this](const QString& message) {
-        // The message box takes the focus from the editor, which would hand the same text in again.
-        if (telling_)
-            return;
-        telling_ = true;
-        prompter().warning(this, QString(), message);
-        telling_ = false;
+        refusal_ = message;
+        QMetaObject::invokeMethod(this, &PriceListScreen::tellRefusal, Qt::QueuedConnection);
     });
 
     list_->refresh();
@@ -98,8 +98,19 @@ void PriceListScreen::rowLeft(int current, int previous) {
     }
 }
 
+void PriceListScreen::tellRefusal() {
+    const QString message = std::exchange(refusal_, QString());
+    if (!message.isEmpty())
+        prompter().warning(this, QString(), message);
+}
+
 bool PriceListScreen::storeTyped() {
     commitEditor();
+    // A value refused as it was handed in is said before anything else: the user has something to correct.
+    if (!refusal_.isEmpty()) {
+        tellRefusal();
+        return false;
+    }
     for (const QString& mate : model_->unsaved()) {
         if (const store::Problem problem = model_->write(mate)) {
             prompter().error(this, QString(), problem.message);

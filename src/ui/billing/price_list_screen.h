@@ -39,6 +39,8 @@ protected:
 
 private:
     void rowLeft(int current, int previous);
+    // Says why the value last handed in was refused, once.
+    void tellRefusal();
     // Hands in the text of a cell still in its editor.
     void commitEditor();
 
@@ -47,7 +49,7 @@ private:
     PriceList prices_;
     PriceListModel* model_ = nullptr;
     widgets::ListPanel* list_ = nullptr;
-    bool telling_ = false; // a refusal is being told
+    QString refusal_; // why a value handed in was refused, not yet said
 };
 
 } // namespace billing
