@@ -7,6 +7,7 @@
 #include "contract_list_cases.h"
 #include "expense_cases.h"
 #include "invoice_cases.h"
+#include "price_list_cases.h"
 #include "safekeeping_cases.h"
 #include "search_cases.h"
 #include "statistics_cases.h"
@@ -236,6 +237,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    bench::PriceListCases priceListCases;
+    if (const QString problem = priceListCases.setUp(options); !problem.isEmpty()) {
+        err << "The price list cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
+
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
@@ -244,12 +251,14 @@ int main(int argc, char** argv) {
     printSummary(out, options,
                  cases.summary() + contractCases.summary() + searchCases.summary() +
                      safekeepingCases.summary() + invoiceCases.summary() + expenseCases.summary() +
-                     statisticsCases.summary() + chargeCases.summary() + contractListCases.summary(),
+                     statisticsCases.summary() + chargeCases.summary() + contractListCases.summary() +
+                     priceListCases.summary(),
                  collector);
     out << "\nCases:\n";
     for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes() +
                                    safekeepingCases.notes() + invoiceCases.notes() + expenseCases.notes() +
-                                   statisticsCases.notes() + chargeCases.notes() + contractListCases.notes())
+                                   statisticsCases.notes() + chargeCases.notes() + contractListCases.notes() +
+                                   priceListCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
@@ -257,7 +266,7 @@ int main(int argc, char** argv) {
         for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans() +
                                        safekeepingCases.plans() + invoiceCases.plans() +
                                        expenseCases.plans() + statisticsCases.plans() + chargeCases.plans() +
-                                       contractListCases.plans())
+                                       contractListCases.plans() + priceListCases.plans())
             out << line << "\n";
     }
     return 0;

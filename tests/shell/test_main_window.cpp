@@ -121,7 +121,12 @@ private slots:
     }
 
     void entriesWithoutAScreenAreDisabled() {
-        QVERIFY(window_->entryButton(Screen::ProformaInvoice)->isEnabled());
+        // Every entry is usable exactly when a screen is provided for it.
+        for (const shell::MenuEntry& entry : shell::menuEntries()) {
+            if (entry.screen)
+                QCOMPARE(window_->entryButton(*entry.screen)->isEnabled(),
+                         window_->isAvailable(*entry.screen));
+        }
         QVERIFY(window_->entryButton(Screen::Statistics)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Invoices)->isEnabled());
         QVERIFY(window_->entryButton(Screen::Vehicles)->isEnabled());

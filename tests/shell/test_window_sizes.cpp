@@ -3,6 +3,7 @@
 #include "accounts/charge_types_dialog.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
+#include "billing/price_list_screen.h"
 #include "billing/proforma_screen.h"
 #include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
@@ -105,7 +106,7 @@ private slots:
                                        "statistics",     "contract lists",
                                        "proforma"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
-            for (const char* window : {"charges", "charge entry", "charge types"})
+            for (const char* window : {"charges", "charge entry", "charge types", "price list"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(window, language))) << language << window;
         }
     }
@@ -174,6 +175,10 @@ private slots:
             {"charge types",
              [&] {
                  return new accounts::ChargeTypesDialog(charges);
+             }},
+            {"price list",
+             [&] {
+                 return new billing::PriceListScreen(folder_->workspace(), *base_, language);
              }},
             {"drivers",
              [&] {

@@ -5,6 +5,7 @@
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_lines.h"
 #include "billing/invoice_screen.h"
+#include "billing/price_list_screen.h"
 #include "billing/proforma.h"
 #include "billing/proforma_screen.h"
 #include "contracts/contract_lists_dialog.h"
@@ -53,6 +54,11 @@ void fill(store::Base& base) {
                "('16-123-45', 'Renault Symbol', 'Blanc', 'Berline', 1, 1, 42000, 30000), "
                "('31-777-16', 'Peugeot 208', 'Gris', 'Citadine', 1, 0, 12000, 10000), "
                "('09-555-31', 'Dacia Logan', 'Noir', 'Berline', 0, 1, 80000, 60000)");
+    // Their rates, as the price list shows them.
+    query.exec("UPDATE vehicule SET JOU = 4500, SEM = 27000, MOI = 100000, ANS = 1000000, OBS = 'Climatisée' "
+               "WHERE mate = '16-123-45'");
+    query.exec("UPDATE vehicule SET JOU = 3000, SEM = 18000, MOI = 70000, ANS = 700000, OBS = 'تكييف هوائي' "
+               "WHERE mate = '31-777-16'");
     // Something due of each kind: a chain and an oil change, an insurance ending, an inspection passed.
     query.exec("UPDATE vehicule SET ale_che = 500, c_pro_kelo = 42400, Ale_vid = 1000, z_pro_kelo = 42500, "
                "da_fi_as = date('now', '+10 days'), alr_as = 15 WHERE mate = '16-123-45'");
@@ -285,6 +291,10 @@ int main(int argc, char** argv) {
             accounts::Charges charges(base);
             accounts::ChargeTypesDialog types(charges);
             shoot(&types, out + "/charge_types_" + suffix + ".png", true);
+        }
+        {
+            billing::PriceListScreen screen(folder.workspace(), base, code);
+            shoot(&screen, out + "/price_list_" + suffix + ".png");
         }
         {
             fleet::ExpenseComparisonScreen screen(folder.workspace(), base, code);

@@ -39,6 +39,7 @@ const Meaning meanings[] = {
     {"liste", QT_TRANSLATE_NOOP("reports::TemplateFields", "Totaux de la liste")},
     {"Cheff", QT_TRANSLATE_NOOP("reports::TemplateFields", "Chauffeur")},
     {"Agence", QT_TRANSLATE_NOOP("reports::TemplateFields", "Agence")},
+    {"Tarif", QT_TRANSLATE_NOOP("reports::TemplateFields", "Véhicules en service"), Shape::Repeated},
     // A contract.
     {"cod_cont", QT_TRANSLATE_NOOP("reports::TemplateFields", "Numéro du contrat")},
     {"dat_con", QT_TRANSLATE_NOOP("reports::TemplateFields", "Date du contrat")},
@@ -106,6 +107,10 @@ const Meaning meanings[] = {
     {"carb", QT_TRANSLATE_NOOP("reports::TemplateFields", "Énergie")},
     {"nbr_pla", QT_TRANSLATE_NOOP("reports::TemplateFields", "Nombre de places")},
     {"cat", QT_TRANSLATE_NOOP("reports::TemplateFields", "Catégorie")},
+    {"JOU", QT_TRANSLATE_NOOP("reports::TemplateFields", "Tarif de 24 heures")},
+    {"SEM", QT_TRANSLATE_NOOP("reports::TemplateFields", "Tarif d'une semaine")},
+    {"MOI", QT_TRANSLATE_NOOP("reports::TemplateFields", "Tarif d'un mois")},
+    {"ANS", QT_TRANSLATE_NOOP("reports::TemplateFields", "Tarif d'une année")},
     {"PHOTO", QT_TRANSLATE_NOOP("reports::TemplateFields", "Photo du véhicule"), Shape::Picture},
     {"despo", QT_TRANSLATE_NOOP("reports::TemplateFields", "Disponible")},
     {"choix", QT_TRANSLATE_NOOP("reports::TemplateFields", "En service")},

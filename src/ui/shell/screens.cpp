@@ -3,6 +3,7 @@
 #include "accounts/charge_screen.h"
 #include "accounts/statistics_screen.h"
 #include "billing/invoice_screen.h"
+#include "billing/price_list_screen.h"
 #include "billing/proforma_screen.h"
 #include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
@@ -69,6 +70,9 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::VehicleExpenses, [&window](QWidget* parent) {
         return new fleet::ExpenseScreen(window.workspace(), window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::PriceList, [&window](QWidget* parent) {
+        return new billing::PriceListScreen(window.workspace(), window.base(), window.languageCode(), parent);
     });
     window.provide(Screen::Statistics, [&window](QWidget* parent) {
         return new accounts::StatisticsScreen(window.base(), window.languageCode(), parent);
