@@ -587,6 +587,150 @@
     </message>
 </context>
 <context>
+    <name>billing::PriceList</name>
+    <message>
+        <source>Jour 24h</source>
+        <translation>يوم 24 ساعة</translation>
+    </message>
+    <message>
+        <source>Semaine</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>Observation</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Immatricule</source>
+        <translation>رقم التسجيل</translation>
+    </message>
+    <message>
+        <source>Libellé vehicule</source>
+        <translation>تسمية السيارة</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être négatif.</source>
+        <translation>« %1 » لا يمكن أن يكون سالبا.</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2 au plus.</source>
+        <translation>« %1 »: %2 على الأكثر.</translation>
+    </message>
+</context>
+<context>
+    <name>billing::PriceListScreen</name>
+    <message>
+        <source>Tarif</source>
+        <translation>التسعيرة</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Impression de Tarif</source>
+        <translation>طباعة التسعيرة</translation>
+    </message>
+    <message>
+        <source>Tarification</source>
+        <translation>التسعير</translation>
+    </message>
+    <message>
+        <source>Les tarifs modifiés n&apos;ont pas été enregistrés. Quitter quand même ?</source>
+        <translation>لم تُسجَّل الأسعار المعدَّلة. هل تريد الخروج رغم ذلك؟</translation>
+    </message>
+</context>
+<context>
+    <name>billing::Proforma</name>
+    <message>
+        <source>La quantité et le nombre de jours vont de 0 à %1.</source>
+        <translation>الكمية وعدد الأيام من 0 إلى %1.</translation>
+    </message>
+    <message>
+        <source>Le prix unitaire va de 0.00 à %1.</source>
+        <translation>سعر الوحدة من 0.00 إلى %1.</translation>
+    </message>
+    <message>
+        <source>Le prix unitaire se compte en dinars entiers, sans centimes.</source>
+        <translation>يُحسب سعر الوحدة بالدينار الكامل، دون سنتيمات.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer cette facture proforma : l&apos;entreprise, l&apos;adresse et toutes les lignes ?</source>
+        <translation>هل تريد مسح هذه الفاتورة الشكلية: المؤسسة والعنوان وجميع الأسطر؟</translation>
+    </message>
+    <message>
+        <source>La ligne %1 n&apos;a pas de véhicule : elle ne sera pas imprimée.</source>
+        <translation>السطر %1 بدون سيارة: لن يُطبع.</translation>
+    </message>
+    <message>
+        <source>Les lignes %1 n&apos;ont pas de véhicule : elles ne seront pas imprimées.</source>
+        <translation>الأسطر %1 بدون سيارة: لن تُطبع.</translation>
+    </message>
+</context>
+<context>
+    <name>billing::ProformaScreen</name>
+    <message>
+        <source>Facture proforma</source>
+        <translation>فاتورة شكلية</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Facture avec TVA</source>
+        <translation>فاتورة مع الرسم على القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>Facture sans TVA</source>
+        <translation>فاتورة بدون الرسم على القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>Creation Facture proformat</source>
+        <translation>إنشاء فاتورة شكلية</translation>
+    </message>
+    <message>
+        <source>annuler</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>اضغط هنا من  أجل  مسح الفاتورة</source>
+        <translation>اضغط هنا من  أجل  مسح الفاتورة</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Ajouter une ligne</source>
+        <translation>إضافة سطر</translation>
+    </message>
+    <message>
+        <source>Supprimer la ligne</source>
+        <translation>حذف السطر</translation>
+    </message>
+    <message>
+        <source>Montant : %1</source>
+        <translation>المبلغ : %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la ligne %1 ?</source>
+        <translation>هل تريد حذف السطر %1 ؟</translation>
+    </message>
+</context>
+<context>
     <name>contracts::ContractLists</name>
     <message>
         <source>La liste des contrats n&apos;a pas pu être lue : %1</source>
@@ -2807,6 +2951,10 @@ faire le vidange</source>
         <source>Document</source>
         <translation>وثيقة</translation>
     </message>
+    <message>
+        <source>Page %1 / %2</source>
+        <translation>الصفحة %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>reports::TemplateEditor</name>
@@ -3306,6 +3454,62 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Total général</source>
         <translation>المجموع العام</translation>
+    </message>
+    <message>
+        <source>Véhicules en service</source>
+        <translation>السيارات في الخدمة</translation>
+    </message>
+    <message>
+        <source>Tarif de 24 heures</source>
+        <translation>سعر 24 ساعة</translation>
+    </message>
+    <message>
+        <source>Tarif d&apos;une semaine</source>
+        <translation>سعر الأسبوع</translation>
+    </message>
+    <message>
+        <source>Tarif d&apos;un mois</source>
+        <translation>سعر الشهر</translation>
+    </message>
+    <message>
+        <source>Tarif d&apos;une année</source>
+        <translation>سعر السنة</translation>
+    </message>
+    <message>
+        <source>Lignes de la facture proforma</source>
+        <translation>أسطر الفاتورة الشكلية</translation>
+    </message>
+    <message>
+        <source>Destinataire de la facture proforma</source>
+        <translation>الجهة المعنية بالفاتورة الشكلية</translation>
+    </message>
+    <message>
+        <source>Modèle du véhicule</source>
+        <translation>طراز السيارة</translation>
+    </message>
+    <message>
+        <source>Quantité</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Prix unitaire</source>
+        <translation>السعر الوحدوي</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Total hors taxes</source>
+        <translation>المجموع بدون رسوم</translation>
+    </message>
+    <message>
+        <source>TVA</source>
+        <translation>الرسم على القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>Total toutes taxes comprises</source>
+        <translation>المجموع بجميع الرسوم</translation>
     </message>
 </context>
 <context>
