@@ -60,7 +60,13 @@ class TestInvoiceScreen : public QObject {
                   const QString& days) {
         auto* vehicles = qobject_cast<QComboBox*>(focused());
         QVERIFY2(vehicles, "the vehicle cell is open for editing");
-        vehicles->setCurrentIndex(vehicles->findData(vehicle));
+        // Reached with the arrows, as a user does: the closed list is browsed, the cell stays open.
+        QVERIFY(vehicles->findData(vehicle) >= 0);
+        while (vehicles->currentData().toString() != vehicle) {
+            QVERIFY(vehicles->currentIndex() < vehicles->count() - 1);
+            QTest::keyClick(vehicles, Qt::Key_Down);
+            QCOMPARE(focused(), vehicles);
+        }
         QTest::keyClick(vehicles, Qt::Key_Return);
         for (const QString& value : {quantity, price, days}) {
             QVERIFY(qobject_cast<QLineEdit*>(focused()));

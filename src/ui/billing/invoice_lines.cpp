@@ -19,6 +19,9 @@ using store::money::centimes;
 // Quantity and days fit the small integers of their columns.
 constexpr int countDigits = 4;
 
+// Set on the vehicle editor while its closed list is browsed with the keyboard.
+const char* const browsingProperty = "tavorin-browsing";
+
 QString twoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
@@ -248,8 +251,11 @@ QWidget* InvoiceLineDelegate::createEditor(QWidget* parent, const QStyleOptionVi
                                   QChar(0x2069) + QLatin1Char(')'),
                               vehicle.code);
         vehicles->setMaxVisibleItems(15);
-        // A vehicle picked from the list is taken at once, and the line goes on to its quantity.
+        // A vehicle picked from the list is taken at once, and the line goes on to its quantity. One reached
+        // with the arrows or by typing its first letters is only the one in sight: Enter takes it.
         connect(vehicles, &QComboBox::activated, this, [this, vehicles] {
+            if (vehicles->property(browsingProperty).toBool())
+                return;
             emit const_cast<InvoiceLineDelegate*>(this)->commitData(vehicles);
             emit const_cast<InvoiceLineDelegate*>(this)->closeEditor(vehicles, NoHint);
             if (advance_)
@@ -305,7 +311,15 @@ void InvoiceLineDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
 bool InvoiceLineDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        if (qobject_cast<QComboBox*>(editor)) {
+            // Keys that open the list lead to a pick; any other browses the closed list.
+            const bool opens =
+                key == Qt::Key_F4 || key == Qt::Key_Space ||
+                ((key == Qt::Key_Down || key == Qt::Key_Up) && press->modifiers().testFlag(Qt::AltModifier));
+            editor->setProperty(browsingProperty, !opens);
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             emit commitData(editor);
             emit closeEditor(editor, NoHint);
