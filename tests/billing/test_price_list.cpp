@@ -152,6 +152,8 @@ private slots:
         openScreen();
         QCOMPARE(this->shown(0, Day), shown);
         QCOMPARE(view()->model()->index(0, Day).data(Qt::EditRole).toString(), editing);
+        // Shown whole, however narrow the column's other rows: no rate is cut to "1,…".
+        QVERIFY(view()->columnWidth(Day) > view()->fontMetrics().horizontalAdvance("99,999,999.00"));
         const QVariantMap printed = PriceList(*base_).printed().datasets.value("Tarif").value(0);
         QCOMPARE(printed.value("jou").toString(), shown);
         QCOMPARE(printed.value("JOU").toString(), shown);

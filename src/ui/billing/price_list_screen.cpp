@@ -47,6 +47,17 @@ PriceListScreen::PriceListScreen(const store::Workspace& workspace, store::Base&
     view->horizontalHeader()->setSectionsMovable(false);
     view->horizontalHeader()->setSectionsClickable(false);
     view->installEventFilter(this);
+    // Rates as wide as the largest one typed could be: sized to an empty list, a column would cut the first
+    // amount typed into it.
+    QHeaderView* header = view->horizontalHeader();
+    const int rateWidth = view->fontMetrics().horizontalAdvance(QStringLiteral("99,999,999.00")) + 16;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (!PriceList::isRate(
+                model_->headerData(column, Qt::Horizontal, store::ColumnsModel::FieldRole).toString()))
+            continue;
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, qMax(rateWidth, header->sectionSize(column)));
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
