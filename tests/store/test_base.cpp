@@ -40,6 +40,12 @@ const QStringList laterIndexes = {
     "contrat_soc_mate_dat_con",
     "Charge_DAT_charg",
     "vehicule_choix_mate",
+    "reservation_mate_dat_res",
+    "reservation_dat_fin",
+    "CONTRAT_CLI_jou_fin",
+    "CONTRAT_CLI_mate_jou_fin",
+    "contrat_soc_jou_fin",
+    "contrat_soc_mate_jou_fin",
 };
 
 // The columns later versions added to the tables of older bases: a base made now loses them to play an older

@@ -256,6 +256,15 @@ private slots:
             << "contrat_soc_mate_dat_con";
         QTest::newRow("the active fleet") << "SELECT * FROM vehicule WHERE choix = 1 ORDER BY mate"
                                           << "vehicule_choix_mate";
+        QTest::newRow("a vehicle's bookings over some days")
+            << "SELECT * FROM reservation WHERE mate = ? AND dat_res <= ? AND dat_fin >= ?"
+            << "reservation_mate_dat_res";
+        QTest::newRow("the contracts over some weeks")
+            << "SELECT * FROM CONTRAT_CLI WHERE jou_fin >= ? AND jou_deb <= ?"
+            << "CONTRAT_CLI_jou_fin";
+        QTest::newRow("a vehicle's company contracts over some days")
+            << "SELECT * FROM contrat_soc WHERE mate = ? AND jou_fin >= ? AND jou_deb <= ?"
+            << "contrat_soc_mate_jou_fin";
         QTest::newRow("the charges of a period") << "SELECT * FROM Charge WHERE DAT_charg BETWEEN ? AND ?"
                                                  << "Charge_DAT_charg";
         QTest::newRow("an invoice's lines") << "SELECT * FROM Facture WHERE cod_fac = ?"

@@ -212,6 +212,22 @@ const QList<Upgrade>& upgrades() {
              // The active fleet, in registration order.
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicule_choix_mate ON vehicule (choix, mate)"),
          }},
+        {14,
+         {
+             // Bookings and contracts by vehicle and days, and over some weeks.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS reservation_mate_dat_res ON reservation (mate, "
+                            "dat_res, dat_fin)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS reservation_dat_fin ON reservation (dat_fin, dat_res)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS CONTRAT_CLI_jou_fin ON CONTRAT_CLI (jou_fin, jou_deb)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS CONTRAT_CLI_mate_jou_fin ON CONTRAT_CLI (mate, "
+                            "jou_fin, jou_deb)"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS contrat_soc_jou_fin ON contrat_soc (jou_fin, jou_deb)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS contrat_soc_mate_jou_fin ON contrat_soc (mate, "
+                            "jou_fin, jou_deb)"),
+         }},
     };
     return steps;
 }

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 13;
+PRAGMA user_version = 14;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -131,6 +131,9 @@ CREATE INDEX CONTRAT_CLI_Cod_che ON CONTRAT_CLI (Cod_che);
 CREATE INDEX CONTRAT_CLI_dat_con ON CONTRAT_CLI (dat_con, Tot_loc);
 -- A vehicle's contracts of a period.
 CREATE INDEX CONTRAT_CLI_mate_dat_con ON CONTRAT_CLI (mate, dat_con);
+-- The contracts over some weeks (the planning), and a vehicle's over some days (overlaps): by their last day.
+CREATE INDEX CONTRAT_CLI_jou_fin ON CONTRAT_CLI (jou_fin, jou_deb);
+CREATE INDEX CONTRAT_CLI_mate_jou_fin ON CONTRAT_CLI (mate, jou_fin, jou_deb);
 -- The greatest sequence of the well-formed numbers, for the next number: one step down this index.
 CREATE INDEX CONTRAT_CLI_sequence ON CONTRAT_CLI (substr(cod_cont, 4))
     WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]';
@@ -165,6 +168,8 @@ CREATE INDEX contrat_soc_mate_cod_cont ON contrat_soc (mate, cod_cont);
 CREATE INDEX contrat_soc_Cod_che ON contrat_soc (Cod_che);
 CREATE INDEX contrat_soc_dat_con ON contrat_soc (dat_con, Tot_loc);
 CREATE INDEX contrat_soc_mate_dat_con ON contrat_soc (mate, dat_con);
+CREATE INDEX contrat_soc_jou_fin ON contrat_soc (jou_fin, jou_deb);
+CREATE INDEX contrat_soc_mate_jou_fin ON contrat_soc (mate, jou_fin, jou_deb);
 CREATE INDEX contrat_soc_sequence ON contrat_soc (substr(cod_cont, 4))
     WHERE cod_cont GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]';
 
@@ -281,6 +286,9 @@ CREATE TABLE reservation (
     mat_soi_b  TEXT CHECK (length(mat_soi_b) <= 10)
 ) STRICT;
 CREATE INDEX reservation_cod_cli ON reservation (cod_cli);
+-- A vehicle's bookings by their first day (overlaps), and the bookings still to come (the planning).
+CREATE INDEX reservation_mate_dat_res ON reservation (mate, dat_res, dat_fin);
+CREATE INDEX reservation_dat_fin ON reservation (dat_fin, dat_res);
 
 CREATE TABLE Passe (
     Mot        TEXT CHECK (length(Mot) <= 50)
