@@ -235,6 +235,22 @@ qint64 InvoiceLinesModel::sum() const {
     return sum;
 }
 
+NextCell nextCell(const InvoiceLinesModel& lines, const QModelIndex& current) {
+    const int row = current.isValid() ? current.row() : 0;
+    if (current.isValid() && current.column() == InvoiceLinesModel::Model && !lines.isTyped(row) && row > 0)
+        return {};
+    // The cells in the order they are typed, as the columns are laid out.
+    for (int column = (current.isValid() ? current.column() : -1) + 1;
+         column < InvoiceLinesModel::ColumnCount; ++column) {
+        if (InvoiceLinesModel::isEditable(column))
+            return {NextCell::Cell, row, column};
+    }
+    if (row + 1 < lines.rowCount())
+        return {NextCell::Cell, row + 1, InvoiceLinesModel::Model};
+    // After the last line: a new one, unless that line was not begun.
+    return lines.isTyped(row) ? NextCell{NextCell::NewLine} : NextCell{};
+}
+
 InvoiceLineDelegate::InvoiceLineDelegate(const InvoiceLinesModel& model, std::function<void()> advance,
                                          QObject* parent)
     : QStyledItemDelegate(parent), model_(model), advance_(std::move(advance)) {}

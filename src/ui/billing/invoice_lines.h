@@ -86,6 +86,16 @@ private:
     bool amountCountsQuantity_ = false;
 };
 
+// Where Enter leads from the cell `current` of a line grid: the next cell to type, a new line after the last
+// one typed, or nowhere when the lines are done (Enter on the vehicle of a line not begun, after the first).
+struct NextCell {
+    enum Kind { Cell, NewLine, Done };
+    Kind kind = Done;
+    int row = -1;
+    int column = -1;
+};
+NextCell nextCell(const InvoiceLinesModel& lines, const QModelIndex& current);
+
 // The editors of the line grid: a drop-down of the vehicles by model, whole numbers, amounts. Enter in an
 // editor commits it and calls `advance`, which moves on to the next cell.
 class InvoiceLineDelegate : public QStyledItemDelegate {

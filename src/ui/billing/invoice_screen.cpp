@@ -324,31 +324,19 @@ void InvoiceScreen::goToLines() {
 }
 
 void InvoiceScreen::advance() {
-    const QModelIndex current = lineGrid_->view()->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
-    // Enter on the vehicle of a line not begun: the lines are done.
-    if (current.isValid() && current.column() == InvoiceLinesModel::Model && !lines_->isTyped(row) &&
-        row > 0) {
+    const NextCell next = nextCell(*lines_, lineGrid_->view()->currentIndex());
+    switch (next.kind) {
+    case NextCell::Cell:
+        editCell(next.row, next.column);
+        return;
+    case NextCell::NewLine:
+        editCell(lines_->appendLine(), InvoiceLinesModel::Model);
+        return;
+    case NextCell::Done:
+        // The lines are done: saving comes next.
         saveButton_->setFocus();
         return;
     }
-    for (int column = (current.isValid() ? current.column() : -1) + 1;
-         column < InvoiceLinesModel::ColumnCount; ++column) {
-        if (InvoiceLinesModel::isEditable(column)) {
-            editCell(row, column);
-            return;
-        }
-    }
-    if (row + 1 < lines_->rowCount()) {
-        editCell(row + 1, InvoiceLinesModel::Model);
-        return;
-    }
-    // After the last line: a new one, unless that line was not begun, when the invoice is done.
-    if (lines_->isTyped(row)) {
-        editCell(lines_->appendLine(), InvoiceLinesModel::Model);
-        return;
-    }
-    saveButton_->setFocus();
 }
 
 bool InvoiceScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -223,31 +223,19 @@ void ProformaScreen::appendLine() {
 }
 
 void ProformaScreen::advance() {
-    const QModelIndex current = lineGrid_->view()->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
-    // Enter on the vehicle of a line not begun: the lines are done, printing comes next.
-    if (current.isValid() && current.column() == InvoiceLinesModel::Model && !lines_->isTyped(row) &&
-        row > 0) {
+    const NextCell next = nextCell(*lines_, lineGrid_->view()->currentIndex());
+    switch (next.kind) {
+    case NextCell::Cell:
+        editCell(next.row, next.column);
+        return;
+    case NextCell::NewLine:
+        appendLine();
+        return;
+    case NextCell::Done:
+        // The lines are done: printing comes next.
         withTva_->setFocus();
         return;
     }
-    // The cells in the order they are typed, as the columns were laid out.
-    for (int column = (current.isValid() ? current.column() : -1) + 1;
-         column < InvoiceLinesModel::ColumnCount; ++column) {
-        if (InvoiceLinesModel::isEditable(column)) {
-            editCell(row, column);
-            return;
-        }
-    }
-    if (row + 1 < lines_->rowCount()) {
-        editCell(row + 1, InvoiceLinesModel::Model);
-        return;
-    }
-    if (lines_->isTyped(row)) {
-        appendLine();
-        return;
-    }
-    withTva_->setFocus();
 }
 
 bool ProformaScreen::eventFilter(QObject* watched, QEvent* event) {
