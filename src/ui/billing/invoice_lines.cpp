@@ -2,11 +2,17 @@
 
 #include "billing/proforma.h"
 #include "store/money.h"
+#include "widgets/record_grid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -249,6 +255,35 @@ NextCell nextCell(const InvoiceLinesModel& lines, const QModelIndex& current) {
         return {NextCell::Cell, row + 1, InvoiceLinesModel::Model};
     // After the last line: a new one, unless that line was not begun.
     return lines.isTyped(row) ? NextCell{NextCell::NewLine} : NextCell{};
+}
+
+LineButtons setUpLineGrid(widgets::RecordGrid& grid, InvoiceLinesModel& lines, std::function<void()> advance,
+                          const QList<std::pair<int, int>>& widths) {
+    QTableView* view = grid.view();
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                          QAbstractItemView::EditKeyPressed);
+    view->setItemDelegate(new InvoiceLineDelegate(lines, std::move(advance), view));
+    grid.setModel(&lines);
+    QHeaderView* columns = view->horizontalHeader();
+    for (const auto& [column, width] : widths) {
+        columns->setSectionResizeMode(column, QHeaderView::Fixed);
+        columns->resizeSection(column, width);
+    }
+    LineButtons buttons;
+    buttons.add = new QToolButton;
+    buttons.add->setObjectName(QStringLiteral("addLine"));
+    buttons.add->setText(QStringLiteral("+"));
+    buttons.add->setToolTip(QCoreApplication::translate("billing::InvoiceScreen", "Ajouter une ligne"));
+    buttons.remove = new QToolButton;
+    buttons.remove->setObjectName(QStringLiteral("removeLine"));
+    buttons.remove->setText(QStringLiteral("−"));
+    buttons.remove->setToolTip(QCoreApplication::translate("billing::InvoiceScreen", "Supprimer la ligne"));
+    buttons.layout = new QHBoxLayout;
+    buttons.layout->addWidget(buttons.add);
+    buttons.layout->addWidget(buttons.remove);
+    buttons.layout->addStretch(1);
+    return buttons;
 }
 
 InvoiceLineDelegate::InvoiceLineDelegate(const InvoiceLinesModel& model, std::function<void()> advance,

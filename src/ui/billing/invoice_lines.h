@@ -6,6 +6,14 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <utility>
+
+class QHBoxLayout;
+class QToolButton;
+
+namespace widgets {
+class RecordGrid;
+}
 
 namespace billing {
 
@@ -95,6 +103,18 @@ struct NextCell {
     int column = -1;
 };
 NextCell nextCell(const InvoiceLinesModel& lines, const QModelIndex& current);
+
+// The line grid of an invoice or a proforma made ready for typing: cell by cell, with the line editors (Enter
+// calls `advance`), any key starting to type; the columns of `widths` (column, pixels) sized once, since the
+// grid would fit them to their first lines, too narrow for what comes next. Gives its "+" and "−" buttons,
+// laid out in `layout`, for the screen to connect.
+struct LineButtons {
+    QToolButton* add = nullptr;
+    QToolButton* remove = nullptr;
+    QHBoxLayout* layout = nullptr;
+};
+LineButtons setUpLineGrid(widgets::RecordGrid& grid, InvoiceLinesModel& lines, std::function<void()> advance,
+                          const QList<std::pair<int, int>>& widths);
 
 // The editors of the line grid: a drop-down of the vehicles by model, whole numbers, amounts. Enter in an
 // editor commits it and calls `advance`, which moves on to the next cell.

@@ -118,41 +118,19 @@ InvoiceScreen::InvoiceScreen(const store::Workspace& workspace, store::Base& bas
     lines_ = new InvoiceLinesModel(this);
     lineGrid_ = new widgets::RecordGrid;
     lineGrid_->setObjectName(QStringLiteral("lineGrid"));
-    QTableView* view = lineGrid_->view();
-    view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
-                          QAbstractItemView::EditKeyPressed);
-    view->setItemDelegate(new InvoiceLineDelegate(
-        *lines_, [this] { advance(); }, view));
-    view->installEventFilter(this);
-    lineGrid_->setModel(lines_);
-    QHeaderView* columns = view->horizontalHeader();
-    for (const auto& [column, width] :
-         {std::pair{InvoiceLinesModel::Registration, 120}, std::pair{InvoiceLinesModel::Model, 260},
-          std::pair{InvoiceLinesModel::Quantity, 80}, std::pair{InvoiceLinesModel::UnitPrice, 130},
-          std::pair{InvoiceLinesModel::Days, 110}}) {
-        // Sized here once: the grid would fit them to their first lines, too narrow for what comes next.
-        columns->setSectionResizeMode(column, QHeaderView::Fixed);
-        columns->resizeSection(column, width);
-    }
-    auto* addLine = new QToolButton;
-    addLine->setObjectName(QStringLiteral("addLine"));
-    addLine->setText(QStringLiteral("+"));
-    addLine->setToolTip(tr("Ajouter une ligne"));
-    auto* removeLine = new QToolButton;
-    removeLine->setObjectName(QStringLiteral("removeLine"));
-    removeLine->setText(QStringLiteral("−"));
-    removeLine->setToolTip(tr("Supprimer la ligne"));
-    auto* lineButtons = new QHBoxLayout;
-    lineButtons->addWidget(addLine);
-    lineButtons->addWidget(removeLine);
-    lineButtons->addStretch(1);
+    const LineButtons lineButtons = setUpLineGrid(*lineGrid_, *lines_, [this] { advance(); },
+                                                  {{InvoiceLinesModel::Registration, 120},
+                                                   {InvoiceLinesModel::Model, 260},
+                                                   {InvoiceLinesModel::Quantity, 80},
+                                                   {InvoiceLinesModel::UnitPrice, 130},
+                                                   {InvoiceLinesModel::Days, 110}});
+    lineGrid_->view()->installEventFilter(this);
 
     auto* entry = new QWidget;
     auto* entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addWidget(lineGrid_, 1);
-    entryLayout->addLayout(lineButtons);
+    entryLayout->addLayout(lineButtons.layout);
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabs"));
@@ -178,8 +156,8 @@ InvoiceScreen::InvoiceScreen(const store::Workspace& workspace, store::Base& bas
     });
     connect(customer_->lineEdit(), &QLineEdit::returnPressed, this, &InvoiceScreen::goToLines);
     connect(lines_, &InvoiceLinesModel::linesChanged, this, &InvoiceScreen::linesChanged);
-    connect(addLine, &QToolButton::clicked, this, [this] { editCell(lines_->appendLine(), 1); });
-    connect(removeLine, &QToolButton::clicked, this, [this] {
+    connect(lineButtons.add, &QToolButton::clicked, this, [this] { editCell(lines_->appendLine(), 1); });
+    connect(lineButtons.remove, &QToolButton::clicked, this, [this] {
         const int row = lineGrid_->currentRow();
         if (row < 0)
             return;

@@ -82,42 +82,21 @@ ProformaScreen::ProformaScreen(const store::Workspace& workspace, store::Base& b
     lines_->setAmountCountsQuantity(true);
     lineGrid_ = new widgets::RecordGrid;
     lineGrid_->setObjectName(QStringLiteral("lineGrid"));
-    QTableView* view = lineGrid_->view();
-    view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
-                          QAbstractItemView::EditKeyPressed);
-    view->setItemDelegate(new InvoiceLineDelegate(
-        *lines_, [this] { advance(); }, view));
-    view->installEventFilter(this);
-    lineGrid_->setModel(lines_);
-    QHeaderView* columns = view->horizontalHeader();
+    const LineButtons lineButtons = setUpLineGrid(*lineGrid_, *lines_, [this] { advance(); },
+                                                  {{InvoiceLinesModel::Model, 300},
+                                                   {InvoiceLinesModel::Registration, 130},
+                                                   {InvoiceLinesModel::Quantity, 90},
+                                                   {InvoiceLinesModel::UnitPrice, 150},
+                                                   {InvoiceLinesModel::Days, 120}});
+    lineGrid_->view()->installEventFilter(this);
+    QHeaderView* columns = lineGrid_->view()->horizontalHeader();
     columns->moveSection(columns->visualIndex(InvoiceLinesModel::Model), 0);
-    for (const auto& [column, width] :
-         {std::pair{InvoiceLinesModel::Model, 300}, std::pair{InvoiceLinesModel::Registration, 130},
-          std::pair{InvoiceLinesModel::Quantity, 90}, std::pair{InvoiceLinesModel::UnitPrice, 150},
-          std::pair{InvoiceLinesModel::Days, 120}}) {
-        // Sized here once: the grid would fit them to their first lines, too narrow for what comes next.
-        columns->setSectionResizeMode(column, QHeaderView::Fixed);
-        columns->resizeSection(column, width);
-    }
-    auto* addLine = new QToolButton;
-    addLine->setObjectName(QStringLiteral("addLine"));
-    addLine->setText(QStringLiteral("+"));
-    addLine->setToolTip(tr("Ajouter une ligne"));
-    auto* removeLine = new QToolButton;
-    removeLine->setObjectName(QStringLiteral("removeLine"));
-    removeLine->setText(QStringLiteral("−"));
-    removeLine->setToolTip(tr("Supprimer la ligne"));
-    auto* lineButtons = new QHBoxLayout;
-    lineButtons->addWidget(addLine);
-    lineButtons->addWidget(removeLine);
-    lineButtons->addStretch(1);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 8, 8, 8);
     body->addLayout(addressee);
     body->addWidget(lineGrid_, 1);
-    body->addLayout(lineButtons);
+    body->addLayout(lineButtons.layout);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(top);
@@ -137,8 +116,8 @@ ProformaScreen::ProformaScreen(const store::Workspace& workspace, store::Base& b
     connect(address_, &QLineEdit::editingFinished, this, &ProformaScreen::saveAddressee);
     connect(lines_, &InvoiceLinesModel::lineEdited, this, &ProformaScreen::lineEdited);
     connect(lines_, &InvoiceLinesModel::linesChanged, this, &ProformaScreen::linesChanged);
-    connect(addLine, &QToolButton::clicked, this, &ProformaScreen::appendLine);
-    connect(removeLine, &QToolButton::clicked, this, &ProformaScreen::removeCurrentLine);
+    connect(lineButtons.add, &QToolButton::clicked, this, &ProformaScreen::appendLine);
+    connect(lineButtons.remove, &QToolButton::clicked, this, &ProformaScreen::removeCurrentLine);
 
     reload();
     name_->setFocus();
