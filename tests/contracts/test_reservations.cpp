@@ -4,6 +4,7 @@
 #include "contracts/contracts.h"
 #include "contracts/opening_dialog.h"
 #include "contracts/planning.h"
+#include "contracts/planning_screen.h"
 #include "contracts/reservation_dialog.h"
 #include "contracts/reservations.h"
 #include "support/screen_probe.h"
@@ -226,6 +227,36 @@ private slots:
         dialog.validate();
         QCOMPARE(prompter_->messages().isEmpty() ? QString() : prompter_->lastText(), refusal);
         QCOMPARE(dialog.result() == QDialog::Accepted, refusal.isEmpty());
+    }
+
+    void theBoardFindsWhatItDraws_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("French") << Qt::LeftToRight;
+        QTest::newRow("Arabic, mirrored") << Qt::RightToLeft;
+    }
+
+    void theBoardFindsWhatItDraws() {
+        QFETCH(Qt::LayoutDirection, direction);
+        contracts::PlanningScreen screen(*base_);
+        screen.setLayoutDirection(direction);
+        screen.resize(1200, 600);
+        screen.setToday(today_);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        contracts::PlanningBoard* board = screen.board();
+        QCOMPARE(board->from(), QDate(2026, 3, 8)); // the Sunday of today's week
+        QCOMPARE(board->rows().size(), 3);
+        QCOMPARE(board->rows().at(0).vehicle, QString("16-123-45"));
+        // Inside the booking's days, the booking; the day it leaves, half a day is still free.
+        const PlanningBar* bar = board->barAt(board->pointOf(0, QDate(2026, 3, 22)));
+        QVERIFY(bar);
+        QCOMPARE(bar->customer, QString("P\\0002"));
+        QVERIFY(!board->barAt(board->pointOf(0, QDate(2026, 3, 19))));
+        QCOMPARE(board->barAt(board->pointOf(1, QDate(2026, 3, 9)))->number, QString("26/00002"));
+        // A week on, the booking's days are read again with the new window.
+        screen.moveBy(1);
+        QCOMPARE(board->from(), QDate(2026, 3, 15));
+        QVERIFY(board->barAt(board->pointOf(0, QDate(2026, 3, 22))));
     }
 
     void boardLines_data() {

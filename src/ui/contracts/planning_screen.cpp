@@ -158,7 +158,8 @@ void PlanningBoard::paintEvent(QPaintEvent* event) {
     const int height = viewport()->height();
     const int scrolled = verticalScrollBar()->value();
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const Qt::Alignment leading = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    // The painter follows the board's direction: "left" is the leading side, the right one under Arabic.
+    const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
 
     // Only the days in sight: a narrow window paints a few columns, however long the period.
     const int firstRow = scrolled / rowHeight;
@@ -222,7 +223,9 @@ void PlanningBoard::paintEvent(QPaintEvent* event) {
     // The header over everything: months, then day numbers; today marked.
     painter.setBrush(Qt::NoBrush);
     painter.fillRect(QRect(0, 0, viewport()->width(), headerHeight), colours.window());
-    const QLocale locale = this->locale();
+    // Month names in the interface's language, which the layout's direction tells.
+    const QLocale locale =
+        rightToLeft ? QLocale(QLocale::Arabic, QLocale::Algeria) : QLocale(QLocale::French);
     for (int d = 0; d < days_; ++d) {
         const QDate day = from_.addDays(d);
         const QRectF cell = placed(QRectF(nameWidth + d * width, headerHeight / 2, width, headerHeight / 2));
