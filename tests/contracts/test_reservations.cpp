@@ -1,12 +1,15 @@
 // Bookings: the overlap rule they share with contracts, their add / change / cancel, the contract that takes
 // a booking's place, the opening dialog's refusal of a vehicle booked by another, and the planning board's
 // data (the fleet's lines by filter, the bars of a window of days).
+#include "contracts/contract_sheet.h"
 #include "contracts/contracts.h"
 #include "contracts/opening_dialog.h"
 #include "contracts/planning.h"
 #include "contracts/planning_screen.h"
 #include "contracts/reservation_dialog.h"
 #include "contracts/reservations.h"
+#include "shell/main_window.h"
+#include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
@@ -195,6 +198,40 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM reservation"), deleteFails ? 1 : 0);
         QCOMPARE(count("SELECT count(*) FROM vehicule WHERE mate = '16-123-45' AND despo = 1"),
                  deleteFails ? 1 : 0);
+    }
+
+    // From the planning, "Contrat" on a booking: the opening dialog comes filled, the sheet follows, and
+    // storing the contract takes the booking away.
+    void fromABookingToItsContract() {
+        shell::MainWindow window(folder_->workspace(), *base_);
+        window.show();
+        window.open(shell::Screen::Planning);
+        auto* planning = qobject_cast<contracts::PlanningScreen*>(window.dockedScreen());
+        QVERIFY(planning);
+        testing::whileModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<contracts::OpeningDialog*>(modal);
+            QVERIFY(dialog);
+            testing::ScreenProbe probe(dialog);
+            QCOMPARE(probe.find<QComboBox>("vehicle")->currentData().toString(), QString("16-123-45"));
+            QCOMPARE(probe.text("start"), QString("20/03/2026"));
+            QCOMPARE(probe.text("end"), QString("25/03/2026"));
+            probe.click("validate");
+        });
+        emit planning->bookingToContract(*reservations().find("16-123-45", QDate(2026, 3, 20)));
+        QTRY_VERIFY(qobject_cast<contracts::ContractSheet*>(window.dockedScreen()));
+        auto* sheet = qobject_cast<contracts::ContractSheet*>(window.dockedScreen());
+        QCOMPARE(sheet->draft().customer, QString("P\\0002"));
+        QCOMPARE(count("SELECT count(*) FROM reservation"), 1);
+        testing::ScreenProbe probe(sheet);
+        probe.type("mon_loc", "3000");
+        prompter_->answer(widgets::Prompter::Button::Yes);
+        probe.click("save");
+        QCOMPARE(sheet->state(), contracts::ContractSheet::State::Saved);
+        QCOMPARE(count("SELECT count(*) FROM reservation"), 0);
+        QCOMPARE(
+            count("SELECT count(*) FROM CONTRAT_CLI WHERE mate = '16-123-45' AND cod_cli = 'P\\0002' AND "
+                  "jou_deb = '2026-03-20'"),
+            1);
     }
 
     void theOpeningDialogRefusesAVehicleBookedByAnother_data() {

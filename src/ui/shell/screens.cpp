@@ -80,11 +80,14 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::Planning, [&window](QWidget* parent) {
         auto* planning = new contracts::PlanningScreen(window.base(), parent);
+        // Later, once the board's double-click has returned: the sheet takes the planning's place.
         QObject::connect(planning, &contracts::PlanningScreen::contractRequested, &window,
                          [&window](contracts::Kind kind, const QString& number) {
-                             window.openStoredContract(kind, number);
+                             QMetaObject::invokeMethod(
+                                 &window,
+                                 [&window, kind, number] { window.openStoredContract(kind, number); },
+                                 Qt::QueuedConnection);
                          });
-        // Later, once the planning has returned: the sheet takes its place in the docking area.
         QObject::connect(planning, &contracts::PlanningScreen::bookingToContract, &window,
                          [&window](const contracts::Reservation& booking) {
                              QMetaObject::invokeMethod(
