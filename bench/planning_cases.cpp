@@ -88,18 +88,31 @@ QString PlanningCases::setUp(const Options& options) {
             [d] { return d->drawFourWeeks(); }, 100, 0);
         !problem.isEmpty())
         return problem;
-    // Forth and back, so that every run reads the same weeks.
-    int step = 1;
-    if (const QString problem = d->setUpCase(
-            QStringLiteral("planning: moved on by a week, read and drawn"), "planning_scroll",
-            [d, step]() mutable {
-                const QString problem = d->scrollAWeek(step);
-                step = -step;
-                return problem;
-            },
-            30, 0);
-        !problem.isEmpty())
-        return problem;
+    // From the week of today to the next one, as a clerk looks ahead: the window put back, untimed, before
+    // each move. (Back into today's window costs what the board's case costs.)
+    {
+        const QString title = QStringLiteral("planning: moved on by a week, read and drawn");
+        const auto move = [d] {
+            return d->scrollAWeek(1);
+        };
+        d->screen->goToToday();
+        raw::Script script;
+        if (const QString problem = d->record(title, d->programHandle(), move, &script); !problem.isEmpty())
+            return problem;
+        d->add("planning_scroll/program", [d, move](benchmark::State& state) {
+            for (auto _ : state) {
+                state.PauseTiming();
+                d->screen->goToToday();
+                state.ResumeTiming();
+                if (const QString problem = move(); !problem.isEmpty()) {
+                    d->skip(state, problem);
+                    break;
+                }
+            }
+        });
+        d->addRaw("planning_scroll/raw", d->raw.handle(), script);
+        d->summary << SummaryRow{title, "planning_scroll/program", "planning_scroll/raw", 30, 0, {}, 0};
+    }
     return d->setUpCase(
         QStringLiteral("booking: overlap check of a vehicle"), "planning_overlap",
         [d] { return d->checkOverlap(); }, 2, 0);
