@@ -175,10 +175,26 @@ private slots:
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'AB-124'"), 2);
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM contrat_soc WHERE mate = 'AB-124'"), 1);
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM Voiture_consomation WHERE cod_mat = 'AB-124'"), 1);
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM reservation WHERE mate = 'AB-124'"), 1);
         QCOMPARE(countWhere(*base_, "SELECT count(*) FROM CONTRAT_CLI WHERE mate = 'XY-999'"), 1);
-        for (const char* table : {"reservation", "Facture", "Facure_pro"})
+        for (const char* table : {"Facture", "Facure_pro"})
             QCOMPARE(countWhere(*base_, QString("SELECT count(*) FROM %1 WHERE mate = 'AB-123'").arg(table)),
                      1);
+    }
+
+    void aBookedVehicleKeepsARegistrationItsBookingsCanHold() {
+        VehicleRegistry registry(*base_);
+        QCOMPARE(registry.save(named("AB-123")).message, QString());
+        exec(*base_, "INSERT INTO reservation (mate) VALUES ('AB-123')");
+        const store::Problem problem = registry.save(named("AB-123-456789"), "AB-123");
+        QCOMPARE(problem.column, QString("mate"));
+        QCOMPARE(
+            problem.message,
+            QString(
+                "Ce véhicule est réservé : sa nouvelle immatricule ne peut avoir plus de 12 caractères."));
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM reservation WHERE mate = 'AB-123'"), 1);
+        QCOMPARE(registry.save(named("AB-123-45678"), "AB-123").message, QString());
+        QCOMPARE(countWhere(*base_, "SELECT count(*) FROM reservation WHERE mate = 'AB-123-45678'"), 1);
     }
 
     void aRenameThatCannotBeCarriedChangesNothing() {

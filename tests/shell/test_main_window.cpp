@@ -81,11 +81,12 @@ private slots:
         QVERIFY(!window_->isTileBoardShown());
     }
 
-    void sideMenuListsItsThirteenEntriesInOrder() {
+    void sideMenuListsItsEntriesInOrder() {
         const QStringList expected = {"Information de l'agence",
                                       "Information d'une véhicules",
                                       "Consommation des véhicules",
                                       "Statistiques",
+                                      "Planning",
                                       "Contrat particulier avec Conducteur",
                                       "Contrat particulier sans Conducteur",
                                       "Contrat Entreprise avec Conducteur",

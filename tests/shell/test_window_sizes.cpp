@@ -9,6 +9,8 @@
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
+#include "contracts/planning_screen.h"
+#include "contracts/reservation_dialog.h"
 #include "contracts/return_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/clients.h"
@@ -221,6 +223,15 @@ private slots:
             {"statistics",
              [&] {
                  return new accounts::StatisticsScreen(*base_, language);
+             }},
+            {"planning",
+             [&] {
+                 return new contracts::PlanningScreen(*base_);
+             }},
+            {"reservation",
+             [&] {
+                 return new contracts::ReservationDialog(
+                     *base_, {"16-123-45", "P\\0001", QDate(2026, 12, 12), QDate(2026, 12, 15), {}}, true);
              }},
             {"agency",
              [&] {

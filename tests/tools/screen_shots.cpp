@@ -12,6 +12,8 @@
 #include "contracts/contract_search_screen.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
+#include "contracts/planning_screen.h"
+#include "contracts/reservation_dialog.h"
 #include "contracts/return_dialog.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
@@ -91,6 +93,10 @@ void fill(store::Base& base) {
     query.exec("INSERT INTO contrat_soc (cod_cont, mate, cod_soc, lie_deb, jou_deb, jou_fin, dat_con, joure, "
                "mon_loc, Tot_loc, kelo_dem, kelo_arr) VALUES ('26/00002', '16-123-45', 'S\\0001', 'ORAN', "
                "'2026-11-10', '2026-11-17', '2026-11-10', 7, 3500, 24500, 40000, 41200)");
+    // Bookings to come, for the planning.
+    query.exec("INSERT INTO reservation (mate, cod_cli, dat_res, dat_fin) VALUES "
+               "('16-123-45', 'P\\0003', '2026-12-20', '2026-12-23'), ('31-777-16', 'S\\0001', '2026-12-14', "
+               "'2026-12-21')");
     query.exec("INSERT INTO Voiture_consomation (cod_mat, typ_con, dat_con, pri_con) VALUES "
                "('16-123-45', 'Vidange', '2026-11-05', 4500), ('16-123-45', 'Pneus', '2026-11-28', 36000), "
                "('16-123-45', 'تصليح المكابح', '2026-12-03', 12000)");
@@ -303,6 +309,14 @@ int main(int argc, char** argv) {
             screen.toField()->setDate(QDate(2026, 12, 31));
             screen.search();
             shoot(&screen, out + "/expense_comparison_" + suffix + ".png", true);
+        }
+        {
+            contracts::PlanningScreen screen(base);
+            screen.setToday(QDate(2026, 12, 12));
+            shoot(&screen, out + "/planning_" + suffix + ".png");
+            contracts::ReservationDialog dialog(
+                base, {"16-123-45", "P\\0001", QDate(2026, 12, 20), QDate(2026, 12, 23), {}}, true);
+            shoot(&dialog, out + "/reservation_" + suffix + ".png", true);
         }
         {
             accounts::StatisticsScreen screen(base, code);

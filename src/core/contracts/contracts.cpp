@@ -1,5 +1,6 @@
 #include "contracts/contracts.h"
 
+#include "contracts/reservations.h"
 #include "customers/agency.h"
 #include "store/dialect.h"
 #include "store/formats.h"
@@ -307,6 +308,10 @@ store::Problem Contracts::open(ContractDraft& draft) const {
         {draft.vehicle});
     if (!vehicle.next())
         return {QStringLiteral("vehicle"), tr("Le véhicule %1 n'est plus disponible.").arg(draft.vehicle)};
+    // Promised to someone else over these days: the customer's own booking is no obstacle.
+    if (const auto booked =
+            Reservations(base_).reservedByAnother(draft.vehicle, draft.start, draft.end, draft.customer))
+        return {QStringLiteral("vehicle"), Reservations::conflictMessage(draft.vehicle, *booked)};
     draft.mileageOut = std::llround(vehicle.value(0).toDouble());
     if (!draft.contractDate.isValid())
         draft.contractDate = QDate::currentDate();
@@ -431,6 +436,12 @@ store::Problem Contracts::save(const ContractDraft& draft) {
         row.insert(QStringLiteral("mont_rota"), 0);
         if (const store::Problem problem = rows.insert(write, row))
             return problem;
+        // The booking becomes this contract: both or neither.
+        if (!draft.bookedVehicle.isEmpty()) {
+            const Reservation booking{draft.bookedVehicle, draft.customer, draft.bookedFirst, {}, {}};
+            if (const store::Problem problem = Reservations(base_).removeWithin(write, booking))
+                return problem;
+        }
     } else {
         QSqlQuery stored = store::runBound(
             base_, QStringLiteral("SELECT kelo_arr FROM %1 WHERE cod_cont = ?").arg(table()), {draft.number});

@@ -44,6 +44,10 @@ struct ContractDraft {
     QString remarks;
     qint64 mileageOut = 0;
     bool stored = false; // read from the base: saving changes that contract
+    // The booking this contract takes the place of (its vehicle and first day): removed by the same write
+    // that stores the contract. Empty for none.
+    QString bookedVehicle;
+    QDate bookedFirst;
 
     int days() const { return daysBetween(start, end); }
     double total() const { return totalFor(days(), pricePerDay); }
@@ -97,15 +101,17 @@ public:
     QVariantMap vehicleOf(const QString& registration, const QStringList& columns = {}) const;
 
     // A new contract from the opening dialog, checked: a vehicle chosen, both dates, the end after the
-    // start, a well-formed number no contract of the kind holds. Its departure mileage is the vehicle's; it
+    // start, a well-formed number no contract of the kind holds, no booking of another customer over those
+    // days. Its departure mileage is the vehicle's; it
     // leaves from the agency's province (WILAYA) today, at the present time, unless the draft says otherwise.
     // The problem names the field to go back to: "vehicle", "start", "end" or "number".
     store::Problem open(ContractDraft& draft) const;
 
     std::optional<ContractDraft> load(const QString& number) const;
     // Stores the contract in one transaction. A new one is added and its vehicle marked out, refused when
-    // its number has been taken or its vehicle rented meanwhile. A stored one is changed and keeps its
-    // return; its vehicle is marked out again only while it is not returned.
+    // its number has been taken or its vehicle rented meanwhile; the booking it takes the place of goes. A
+    // stored one is changed and keeps its return; its vehicle is marked out again only while it is not
+    // returned.
     store::Problem save(const ContractDraft& draft);
 
     // A vehicle's return, in one transaction: the contract's arrival mileage, fuel and late amount, the

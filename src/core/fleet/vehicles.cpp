@@ -131,6 +131,13 @@ store::Problem VehicleRegistry::save(store::Record v, const QString& originalMat
         return problem;
     if (!originalMate.isEmpty() && !rows_.exists(originalMate))
         return store::Problem::of(tr("Ce véhicule n'existe plus."));
+    // Its bookings follow a renamed vehicle, and they keep registrations of 12 characters at most.
+    const QString renamed = v.value(QStringLiteral("mate")).toString();
+    if (!originalMate.isEmpty() && renamed != originalMate && renamed.size() > 12 &&
+        store::runBound(base_, QStringLiteral("SELECT 1 FROM reservation WHERE mate = ?"), {originalMate})
+            .next())
+        return {QStringLiteral("mate"),
+                tr("Ce véhicule est réservé : sa nouvelle immatricule ne peut avoir plus de 12 caractères.")};
     v.insert(QStringLiteral("choix"), true);
 
     store::Transaction write(base_);
@@ -143,14 +150,17 @@ store::Problem VehicleRegistry::save(store::Record v, const QString& originalMat
             originalMate.isEmpty() ? rows_.insert(write, v) : rows_.change(write, v, originalMate))
         return problem;
 
-    // A new registration follows the vehicle into its contracts and expenses; reservations and invoice lines
-    // keep the registration they were made with.
+    // A new registration follows the vehicle into its contracts, expenses and bookings; invoice lines keep
+    // the registration they were printed with.
     const QString mate = v.value(QStringLiteral("mate")).toString();
     if (!originalMate.isEmpty() && mate != originalMate) {
         const struct {
             const char* table;
             const char* column;
-        } carried[] = {{"CONTRAT_CLI", "mate"}, {"contrat_soc", "mate"}, {"Voiture_consomation", "cod_mat"}};
+        } carried[] = {{"CONTRAT_CLI", "mate"},
+                       {"contrat_soc", "mate"},
+                       {"Voiture_consomation", "cod_mat"},
+                       {"reservation", "mate"}};
         QSqlQuery query(base_.database());
         for (const auto& c : carried) {
             query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")

@@ -27,6 +27,7 @@ constexpr std::array rules = {
     NavigationRule{Vehicles,                      Modal,   true,  true,   false,    true},
     NavigationRule{VehicleExpenses,               Docked,  true,  false,  false,    false},
     NavigationRule{Statistics,                    Docked,  true,  false,  false,    false},
+    NavigationRule{Planning,                      Docked,  true,  false,  false,    false},
     NavigationRule{BlankClientFormWithDriver,     Report,  false, false,  false,    false},
     NavigationRule{BlankClientFormWithoutDriver,  Report,  false, false,  false,    false},
     NavigationRule{BlankCompanyFormWithDriver,    Report,  false, false,  false,    false},
@@ -43,7 +44,7 @@ constexpr std::array rules = {
 // clang-format on
 
 // The entries of the main window in the order it shows them; captions in the main window's context.
-const std::array<MenuEntry, 21> entries = {{
+const std::array<MenuEntry, 22> entries = {{
     {Place::Tile, ClientFile, QT_TRANSLATE_NOOP("shell::MainWindow", "Particulier"),
      QT_TRANSLATE_NOOP("shell::MainWindow", "Client particulier"), 0, Icon::Home, "tileClientFile"},
     {Place::Tile, ClientContractSearch, QT_TRANSLATE_NOOP("shell::MainWindow", "Recherche"),
@@ -66,6 +67,8 @@ const std::array<MenuEntry, 21> entries = {{
      nullptr, 0, Icon::Details, "sideVehicleExpenses"},
     {Place::SideMenu, Statistics, QT_TRANSLATE_NOOP("shell::MainWindow", "Statistiques"), nullptr, 0,
      Icon::Info, "sideStatistics"},
+    {Place::SideMenu, Planning, QT_TRANSLATE_NOOP("shell::MainWindow", "Planning"), nullptr, 0, Icon::Details,
+     "sidePlanning"},
     {Place::SideMenu, BlankClientFormWithDriver,
      QT_TRANSLATE_NOOP("shell::MainWindow", "Contrat particulier avec Conducteur"), nullptr, 0, Icon::File,
      "sideBlankClientFormWithDriver"},

@@ -19,6 +19,7 @@ enum class Screen {
     Vehicles,
     VehicleExpenses,
     Statistics,
+    Planning,
     BlankClientFormWithDriver,
     BlankClientFormWithoutDriver,
     BlankCompanyFormWithDriver,

@@ -1,5 +1,7 @@
 #include "contracts/opening_dialog.h"
 
+#include "contracts/reservations.h"
+#include "store/formats.h"
 #include "widgets/date_field.h"
 #include "widgets/field_panel.h"
 #include "widgets/number_field.h"
@@ -57,8 +59,15 @@ OpeningDialog::OpeningDialog(store::Base& base, Kind kind, const QString& custom
     widgets::setReadOnly(registration_, true);
     vehicle_ = new QComboBox;
     vehicle_->setObjectName(QStringLiteral("vehicle"));
-    for (const Contracts::VehicleChoice& vehicle : contracts_.availableVehicles())
-        vehicle_->addItem(vehicle.model, vehicle.registration);
+    // A vehicle booked to leave within three days is marked, so that it is not promised twice.
+    const QHash<QString, QDate> leaving = Reservations(base).leavingSoon(3);
+    for (const Contracts::VehicleChoice& vehicle : contracts_.availableVehicles()) {
+        const QDate booked = leaving.value(vehicle.registration.toUpper());
+        vehicle_->addItem(booked.isValid()
+                              ? tr("%1 — réservé le %2").arg(vehicle.model, store::formats::showDate(booked))
+                              : vehicle.model,
+                          vehicle.registration);
+    }
     vehicle_->setCurrentIndex(-1);
     start_ = new widgets::DateField;
     start_->setObjectName(QStringLiteral("start"));
@@ -136,6 +145,14 @@ bool OpeningDialog::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void OpeningDialog::takeBooking(const QString& vehicle, const QDate& first, const QDate& last) {
+    draft_.bookedVehicle = vehicle;
+    draft_.bookedFirst = first;
+    vehicle_->setCurrentIndex(vehicle_->findData(vehicle, Qt::UserRole, Qt::MatchFixedString));
+    start_->setDate(first);
+    end_->setDate(last);
 }
 
 void OpeningDialog::vehicleChosen() {

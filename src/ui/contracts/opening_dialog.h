@@ -26,6 +26,9 @@ public:
 
     // The contract "Valider" accepted.
     const ContractDraft& draft() const { return draft_; }
+    // Fills the vehicle and the days of a booking the contract takes the place of; the booking goes when the
+    // contract is stored.
+    void takeBooking(const QString& vehicle, const QDate& first, const QDate& last);
 
 public slots:
     void validate();

@@ -3,6 +3,7 @@
 #include "app/version.h"
 #include "contracts/contract_sheet.h"
 #include "contracts/opening_dialog.h"
+#include "contracts/reservations.h"
 #include "fleet/alert_board.h"
 #include "fleet/alert_list.h"
 #include "reports/preview_dialog.h"
@@ -403,6 +404,16 @@ void MainWindow::dock(Screen screen, QWidget* window) {
 
 void MainWindow::openNewContract(contracts::Kind kind, const QString& customer) {
     contracts::OpeningDialog dialog(base_, kind, customer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        openSheet(dialog.draft());
+}
+
+void MainWindow::openBookedContract(const contracts::Reservation& booking) {
+    const contracts::Kind kind = contracts::Reservations(base_).isCompany(booking.customer)
+                                     ? contracts::Kind::Company
+                                     : contracts::Kind::Individual;
+    contracts::OpeningDialog dialog(base_, kind, booking.customer, this);
+    dialog.takeBooking(booking.vehicle, booking.first, booking.last);
     if (dialog.exec() == QDialog::Accepted)
         openSheet(dialog.draft());
 }

@@ -29,6 +29,7 @@ enum class Alert;
 namespace contracts {
 enum class Kind;
 struct ContractDraft;
+struct Reservation;
 } // namespace contracts
 
 namespace shell {
@@ -86,6 +87,9 @@ public slots:
     void open(shell::Screen screen);
     // The opening dialog of a new contract for `customer`, then its sheet in place of the calling screen.
     void openNewContract(contracts::Kind kind, const QString& customer);
+    // The opening dialog filled with a booking's customer, vehicle and days, then its sheet; the booking goes
+    // when that contract is stored.
+    void openBookedContract(const contracts::Reservation& booking);
     // A stored contract in its sheet, in place of the calling screen.
     void openStoredContract(contracts::Kind kind, const QString& number);
     void toggleTileBoard();

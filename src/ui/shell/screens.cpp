@@ -7,6 +7,7 @@
 #include "billing/proforma_screen.h"
 #include "contracts/contract_lists_dialog.h"
 #include "contracts/contract_search_screen.h"
+#include "contracts/planning_screen.h"
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "fleet/expense_screen.h"
@@ -76,6 +77,24 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::Statistics, [&window](QWidget* parent) {
         return new accounts::StatisticsScreen(window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::Planning, [&window](QWidget* parent) {
+        auto* planning = new contracts::PlanningScreen(window.base(), parent);
+        // Later, once the board's double-click has returned: the sheet takes the planning's place.
+        QObject::connect(planning, &contracts::PlanningScreen::contractRequested, &window,
+                         [&window](contracts::Kind kind, const QString& number) {
+                             QMetaObject::invokeMethod(
+                                 &window,
+                                 [&window, kind, number] { window.openStoredContract(kind, number); },
+                                 Qt::QueuedConnection);
+                         });
+        QObject::connect(planning, &contracts::PlanningScreen::bookingToContract, &window,
+                         [&window](const contracts::Reservation& booking) {
+                             QMetaObject::invokeMethod(
+                                 &window, [&window, booking] { window.openBookedContract(booking); },
+                                 Qt::QueuedConnection);
+                         });
+        return planning;
     });
     window.provide(Screen::Charges, [&window](QWidget* parent) {
         return new accounts::ChargeScreen(window.workspace(), window.base(), window.languageCode(), parent);
