@@ -714,14 +714,6 @@
         <translation>العنوان</translation>
     </message>
     <message>
-        <source>Ajouter une ligne</source>
-        <translation>إضافة سطر</translation>
-    </message>
-    <message>
-        <source>Supprimer la ligne</source>
-        <translation>حذف السطر</translation>
-    </message>
-    <message>
         <source>Montant : %1</source>
         <translation>المبلغ : %1</translation>
     </message>
@@ -1458,6 +1450,88 @@
         <source>Quitter</source>
         <translation>خروج</translation>
     </message>
+    <message>
+        <source>%1 — réservé le %2</source>
+        <translation>%1 — محجوزة يوم %2</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::PlanningBoard</name>
+    <message>
+        <source>Réservation</source>
+        <translation>حجز</translation>
+    </message>
+    <message>
+        <source>Contrat N° %1</source>
+        <translation>العقد رقم %1</translation>
+    </message>
+    <message>
+        <source>Contrat entreprise N° %1</source>
+        <translation>عقد المؤسسة رقم %1</translation>
+    </message>
+    <message>
+        <source>rendu</source>
+        <translation>مُرجَعة</translation>
+    </message>
+    <message>
+        <source>en retard</source>
+        <translation>متأخرة</translation>
+    </message>
+    <message>
+        <source>en cours</source>
+        <translation>جارية</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::PlanningScreen</name>
+    <message>
+        <source>Planning</source>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Semaine précédente</source>
+        <translation>الأسبوع السابق</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Semaine suivante</source>
+        <translation>الأسبوع التالي</translation>
+    </message>
+    <message>
+        <source>%1 semaines</source>
+        <translation>%1 أسابيع</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>الطراز</translation>
+    </message>
+    <message>
+        <source>Tous les véhicules</source>
+        <translation>كل السيارات</translation>
+    </message>
+    <message>
+        <source>Libres le</source>
+        <translation>متوفرة يوم</translation>
+    </message>
+    <message>
+        <source>Sortis le</source>
+        <translation>مؤجرة يوم</translation>
+    </message>
+    <message>
+        <source>Nouvelle réservation</source>
+        <translation>حجز جديد</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>du %1 au %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
 </context>
 <context>
     <name>contracts::PrintButton</name>
@@ -1472,6 +1546,108 @@
     <message>
         <source>Contrat avec Chauffeur</source>
         <translation>عقد مع سائق</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::ReservationDialog</name>
+    <message>
+        <source>Réservation</source>
+        <translation>حجز</translation>
+    </message>
+    <message>
+        <source>Nouvelle réservation</source>
+        <translation>حجز جديد</translation>
+    </message>
+    <message>
+        <source>P\0001 ou S\0001</source>
+        <translation>P\0001 أو S\0001</translation>
+    </message>
+    <message>
+        <source>N° client ou entreprise</source>
+        <translation>رقم الزبون أو المؤسسة</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>Départ le</source>
+        <translation>الانطلاق يوم</translation>
+    </message>
+    <message>
+        <source>Retour le</source>
+        <translation>العودة يوم</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Annuler la réservation</source>
+        <translation>إلغاء الحجز</translation>
+    </message>
+    <message>
+        <source>Contrat</source>
+        <translation>عقد</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Inconnu</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>contracts::Reservations</name>
+    <message>
+        <source>Le véhicule %1 est déjà réservé du %2 au %3 par %4.</source>
+        <translation>السيارة %1 محجوزة من %2 إلى %3 باسم %4.</translation>
+    </message>
+    <message>
+        <source>Le véhicule %1 est loué du %2 au %3 : contrat N° %4 de %5.</source>
+        <translation>السيارة %1 مؤجرة من %2 إلى %3: العقد رقم %4 لـ %5.</translation>
+    </message>
+    <message>
+        <source>Le véhicule %1 est loué du %2 au %3 : contrat entreprise N° %4 de %5.</source>
+        <translation>السيارة %1 مؤجرة من %2 إلى %3: عقد المؤسسة رقم %4 لـ %5.</translation>
+    </message>
+    <message>
+        <source>Choisissez le véhicule à réserver.</source>
+        <translation>اختر السيارة المراد حجزها.</translation>
+    </message>
+    <message>
+        <source>Le véhicule %1 n&apos;existe pas.</source>
+        <translation>السيارة %1 غير موجودة.</translation>
+    </message>
+    <message>
+        <source>L&apos;immatricule %1 a plus de %2 caractères : ce véhicule ne peut pas être réservé.</source>
+        <translation>رقم التسجيل %1 يتجاوز %2 حرفا: لا يمكن حجز هذه السيارة.</translation>
+    </message>
+    <message>
+        <source>Choisissez le client ou l&apos;entreprise.</source>
+        <translation>اختر الزبون أو المؤسسة.</translation>
+    </message>
+    <message>
+        <source>Aucun client ni entreprise ne porte le N° %1.</source>
+        <translation>لا يوجد زبون ولا مؤسسة بالرقم %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le premier jour de la réservation.</source>
+        <translation>أدخل أول يوم للحجز.</translation>
+    </message>
+    <message>
+        <source>Donnez le dernier jour de la réservation.</source>
+        <translation>أدخل آخر يوم للحجز.</translation>
+    </message>
+    <message>
+        <source>Cette réservation n&apos;existe plus.</source>
+        <translation>هذا الحجز لم يعد موجودا.</translation>
+    </message>
+    <message>
+        <source>Annuler la réservation du véhicule %1 du %2 au %3 ?</source>
+        <translation>إلغاء حجز السيارة %1 من %2 إلى %3؟</translation>
     </message>
 </context>
 <context>
@@ -2747,6 +2923,10 @@ faire le vidange</source>
         <source>Le véhicule n&apos;a pas été enregistré : %1</source>
         <translation>لم يتم حفظ السيارة: %1</translation>
     </message>
+    <message>
+        <source>Ce véhicule est réservé : sa nouvelle immatricule ne peut avoir plus de 12 caractères.</source>
+        <translation>هذه السيارة محجوزة: لا يمكن أن يتجاوز رقم تسجيلها الجديد 12 حرفا.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -3670,6 +3850,10 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Langue de Tavorin</source>
         <translation>لغة Tavorin</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>التخطيط</translation>
     </message>
 </context>
 <context>
