@@ -15,7 +15,7 @@
 #include <sqlite3.h>
 
 #include <map>
-#include <optional>
+#include <set>
 
 namespace {
 
@@ -24,10 +24,11 @@ struct Column {
     QString family; // text, integer, real or blob
     bool notNull = false;
     bool caseInsensitive = false;
+    QStringList rules; // what its checks, or its type, let it hold: "length <= 15", "date", "0 or 1", "a..b"
 };
 
 struct Index {
-    QStringList keys; // a column's name or an expression, "(ci)" after a key compared without case
+    QStringList keys; // a column's name or an expression, " case-insensitive" after a key compared so
     bool unique = false;
     QString predicate; // as the engine writes it, empty for an index of every row
 };
@@ -52,6 +53,39 @@ QString familyOf(const QString& type) {
     if (lower == "blob" || lower == "bytea")
         return "blob";
     return "unknown type " + type;
+}
+
+// What one CHECK of a column says, in words both engines' texts come down to; an unknown check is shown
+// whole, so that it differs from anything.
+QString ruleOf(const QString& check) {
+    static const QRegularExpression length("length\\(\\w+\\)\\s*<=\\s*(\\d+)");
+    static const QRegularExpression date(
+        "date\\((\\w+),\\s*'\\+0 days'\\)\\s+IS\\s+\\1|is_iso_date\\(\\w+\\)");
+    static const QRegularExpression between("BETWEEN\\s+(-?\\d+)\\s+AND\\s+(-?\\d+)");
+    static const QRegularExpression bounds(
+        ">=\\s*'?(-?\\d+)'?(?:::\\w+)?\\)\\s*AND\\s*\\(\\w+\\s*<=\\s*(-?\\d+)");
+    static const QRegularExpression yesNo("IN\\s*\\(0,\\s*1\\)|=\\s*ANY\\s*\\(ARRAY\\[0,\\s*1\\]\\)");
+    if (const auto match = length.match(check); match.hasMatch())
+        return "length <= " + match.captured(1);
+    if (date.match(check).hasMatch())
+        return "date";
+    if (yesNo.match(check).hasMatch())
+        return "0 or 1";
+    for (const QRegularExpression* range : {&between, &bounds}) {
+        if (const auto match = range->match(check); match.hasMatch())
+            return match.captured(1) + ".." + match.captured(2);
+    }
+    return "unknown check " + check;
+}
+
+// The range a PostgreSQL integer type holds by itself, where SQLite, whose integers all have 64 bits, checks
+// it.
+QString rangeOfType(const QString& type) {
+    if (type == "smallint")
+        return "-32768..32767";
+    if (type == "integer")
+        return "-2147483648..2147483647";
+    return {};
 }
 
 // A key or an expression as both engines can be compared on: lower case, no spaces, quotes, casts to text,
@@ -108,8 +142,9 @@ Description describeSqlite(QSqlDatabase db) {
     Description result;
     auto* handle = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
     QSqlQuery tables(db);
-    if (!tables.exec("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                     "ESCAPE '\\'"))
+    if (!tables.exec(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+            "ESCAPE '\\'"))
         qFatal("%s", qPrintable(tables.lastError().text()));
     while (tables.next()) {
         const QString name = tables.value(0).toString();
@@ -127,8 +162,18 @@ Description describeSqlite(QSqlDatabase db) {
                                               &primaryKey, &increment) != SQLITE_OK)
                 qFatal("no description of %s.%s", qPrintable(name), qPrintable(column));
             const QString family = familyOf(QString::fromUtf8(type));
-            table.columns << Column{column.toLower(), family, notNull != 0,
-                                    family == "text" && ignoresCase(db, QString::fromUtf8(collation), false)};
+            Column description{column.toLower(),
+                               family,
+                               notNull != 0,
+                               family == "text" && ignoresCase(db, QString::fromUtf8(collation), false),
+                               {}};
+            // Each column of schema.sql is one line, with at most one check.
+            const QRegularExpression line("^\\s*" + column + "\\s+\\w+(.*)$",
+                                          QRegularExpression::MultilineOption);
+            if (const QString rest = line.match(tables.value(1).toString()).captured(1);
+                rest.contains("CHECK"))
+                description.rules << ruleOf(rest);
+            table.columns << description;
         }
         QSqlQuery indexes(db);
         if (!indexes.exec(
@@ -148,9 +193,9 @@ Description describeSqlite(QSqlDatabase db) {
                     continue;
                 const int position = keys.value(0).toInt();
                 QString key = keys.value(2).isNull() ? expressions.value(position) : keys.value(2).toString();
-                if (ignoresCase(db, keys.value(4).toString(), false))
-                    key += "(ci)";
-                index.keys << normalised(key);
+                index.keys << normalised(key) + (ignoresCase(db, keys.value(4).toString(), false)
+                                                     ? " case-insensitive"
+                                                     : "");
             }
             QSqlQuery unique(db);
             if (!unique.exec(QString("SELECT \"unique\" FROM pragma_index_list('%1') WHERE name = '%2'")
@@ -178,8 +223,33 @@ Description describePostgres(QSqlDatabase db) {
         const QString family = familyOf(columns.value(2).toString());
         const QString collation = columns.value(4).toString();
         result[columns.value(0).toString()].columns
-            << Column{columns.value(1).toString(), family, columns.value(3).toBool(),
-                      family == "text" && !collation.isEmpty() && ignoresCase(db, collation, true)};
+            << Column{columns.value(1).toString(),
+                      family,
+                      columns.value(3).toBool(),
+                      family == "text" && !collation.isEmpty() && ignoresCase(db, collation, true),
+                      {rangeOfType(columns.value(2).toString())}};
+    }
+    // A check replaces the range the type holds by itself: SQLite has that check, or a narrower one.
+    std::set<std::pair<QString, QString>> checked;
+    QSqlQuery checks(db);
+    if (!checks.exec("SELECT c.relname, a.attname, pg_get_constraintdef(k.oid) "
+                     "FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid "
+                     "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                     "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = ANY (k.conkey) "
+                     "WHERE n.nspname = current_schema() AND k.contype = 'c'"))
+        qFatal("%s", qPrintable(checks.lastError().text()));
+    while (checks.next()) {
+        for (Column& column : result[checks.value(0).toString()].columns) {
+            if (column.name != checks.value(1).toString())
+                continue;
+            if (checked.insert({checks.value(0).toString(), column.name}).second)
+                column.rules.clear();
+            column.rules << ruleOf(checks.value(2).toString());
+        }
+    }
+    for (auto& [name, table] : result) {
+        for (Column& column : table.columns)
+            column.rules.removeAll(QString());
     }
     QSqlQuery keys(db);
     if (!keys.exec(
@@ -195,25 +265,32 @@ Description describePostgres(QSqlDatabase db) {
         Index& index = result[keys.value(0).toString()].indexes[keys.value(1).toString()];
         index.unique = keys.value(2).toBool();
         index.predicate = keys.value(3).toString();
-        QString key = keys.value(4).toString();
         const QString collation = keys.value(5).toString();
-        if (!collation.isEmpty() && ignoresCase(db, collation, true))
-            key += "(ci)";
-        index.keys << normalised(key);
+        index.keys << normalised(keys.value(4).toString()) +
+                          (!collation.isEmpty() && ignoresCase(db, collation, true) ? " case-insensitive"
+                                                                                    : "");
     }
     return result;
 }
 
 QString shown(const Column& column) {
-    return QString("%1 %2%3%4")
+    return QString("%1 %2%3%4%5")
         .arg(column.name, column.family, column.notNull ? " not null" : "",
-             column.caseInsensitive ? " case-insensitive" : "");
+             column.caseInsensitive ? " case-insensitive" : "",
+             column.rules.isEmpty() ? QString() : " [" + column.rules.join(", ") + "]");
 }
 
 QString shown(const Index& index) {
     return QString("%1(%2)%3")
         .arg(index.unique ? "unique " : "", index.keys.join(", "),
              index.predicate.isEmpty() ? "" : " partial");
+}
+
+QString shownValue(const QVariant& value) {
+    if (!value.isValid())
+        return "NULL";
+    const QString text = value.toString();
+    return '\'' + text.left(20) + (text.size() > 20 ? "...'" : "'");
 }
 
 // The outcome of storing `value` in `table`.`column` where `existing` (when valid) was stored first:
@@ -462,8 +539,12 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(bool, accepted);
         const QString expected = accepted ? "stored" : "refused";
-        QCOMPARE(outcomeOf(sqlite_, table, column, existing, value), expected);
-        QCOMPARE(outcomeOf(postgres_, table, column, existing, value), expected);
+        for (const auto& [engine, db] : {std::pair{"SQLite", sqlite_}, std::pair{"PostgreSQL", postgres_}}) {
+            const QString outcome = outcomeOf(db, table, column, existing, value);
+            QVERIFY2(outcome == expected,
+                     qPrintable(QString("%1: %3.%4 = %5 %2, expected %6")
+                                    .arg(engine, outcome, table, column, shownValue(value), expected)));
+        }
     }
 
     // A key is found whatever the case it is typed in; a plain text column is not.
