@@ -24,7 +24,10 @@ INSERT INTO tavorin_schema (version) VALUES (14);
 -- Case-insensitive and accent-sensitive (ICU's comparison at its second level), the same on every server
 -- whatever its own locale. Being nondeterministic, it makes equality and unique indexes ignore case: a
 -- deterministic collation only orders that way, and citext would turn a key compared with plain text back into
--- a case-sensitive comparison without a word.
+-- a case-sensitive comparison without a word, where this collation still wins over the plain text's. Where
+-- SQLite's NOCASE folds only A to Z, it folds every letter that has a case ("é" is "É"). PostgreSQL neither
+-- matches a pattern nor looks for a part of a text under it (LIKE, ~, strpos): such a condition on one of these
+-- columns names the byte collation "C", as the sequence indexes below do.
 CREATE COLLATION nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
 
 -- Whether `value` is an ISO date yyyy-MM-dd of the calendar ("2024-02-29" is, "2026-02-30" and "2026-2-01" are
