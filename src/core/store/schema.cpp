@@ -22,6 +22,7 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(store::schema)
 };
 
+// The statements of schema.sql, one per element.
 QStringList statements() {
     return statementsOf(sql());
 }
