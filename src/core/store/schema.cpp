@@ -22,19 +22,9 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(store::schema)
 };
 
-// The statements without their comments, one per element.
+// The statements of schema.sql, one per element.
 QStringList statements() {
-    QStringList lines;
-    for (const QString& line : sql().split(QLatin1Char('\n'))) {
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            lines << line;
-    }
-    QStringList result;
-    for (const QString& statement : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
-        if (!statement.trimmed().isEmpty())
-            result << statement.trimmed();
-    }
-    return result;
+    return statementsOf(sql());
 }
 
 // Runs `read` on a base built in memory from schema.sql, so that the file stays the one description of every
@@ -265,6 +255,27 @@ QString sql() {
     if (!file.open(QIODevice::ReadOnly))
         qFatal("The schema is missing from the program's resources");
     return QString::fromUtf8(file.readAll());
+}
+
+QString postgresSql() {
+    QFile file(QStringLiteral(":/store/schema_pg.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The PostgreSQL schema is missing from the program's resources");
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList statementsOf(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            lines << line;
+    }
+    QStringList result;
+    for (const QString& statement : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        if (!statement.trimmed().isEmpty())
+            result << statement.trimmed();
+    }
+    return result;
 }
 
 int version() {

@@ -9,6 +9,11 @@ namespace store::schema {
 
 // The statements of schema.sql, compiled into the program.
 QString sql();
+// The same sixteen tables for a base kept on a PostgreSQL server: schema_pg.sql, compiled into the program.
+// Its version is the one row of its table tavorin_schema, PostgreSQL having no user_version.
+QString postgresSql();
+// The statements of schema.sql or schema_pg.sql without their comment lines, one per element.
+QStringList statementsOf(const QString& text);
 // The version a base of this program carries in PRAGMA user_version.
 int version();
 // The sixteen tables, spelled as the schema spells them.
