@@ -123,7 +123,15 @@ ProformaScreen::ProformaScreen(const store::Workspace& workspace, store::Base& b
     name_->setFocus();
 }
 
-ProformaScreen::~ProformaScreen() = default;
+ProformaScreen::~ProformaScreen() {
+    // The fields lose their focus as they are torn down: they must not call back into a screen that is going.
+    disconnect(name_, nullptr, this, nullptr);
+    disconnect(address_, nullptr, this, nullptr);
+    // What was typed last is kept even without a close; a refusal is told by closeEvent(), not here.
+    const ProformaAddressee typed{name_->text(), address_->text()};
+    if (typed != proforma_.addressee())
+        proforma_.saveAddressee(typed);
+}
 
 // What the base holds, as the screen opens or after a write it refused.
 void ProformaScreen::reload() {
