@@ -257,13 +257,44 @@ NextCell nextCell(const InvoiceLinesModel& lines, const QModelIndex& current) {
     return lines.isTyped(row) ? NextCell{NextCell::NewLine} : NextCell{};
 }
 
+namespace {
+
+// Enter on a cell of the grid, no editor open: the cell is typed when it can be, else on to the next one.
+class EnterOnLineGrid : public QObject {
+public:
+    EnterOnLineGrid(QTableView* view, std::function<void()> advance)
+        : QObject(view), view_(view), advance_(std::move(advance)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != view_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        const QModelIndex current = view_->currentIndex();
+        if (current.isValid() && InvoiceLinesModel::isEditable(current.column()))
+            view_->edit(current);
+        else if (advance_)
+            advance_();
+        return true;
+    }
+
+private:
+    QTableView* view_;
+    std::function<void()> advance_;
+};
+
+} // namespace
+
 LineButtons setUpLineGrid(widgets::RecordGrid& grid, InvoiceLinesModel& lines, std::function<void()> advance,
                           const QList<std::pair<int, int>>& widths) {
     QTableView* view = grid.view();
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                           QAbstractItemView::EditKeyPressed);
-    view->setItemDelegate(new InvoiceLineDelegate(lines, std::move(advance), view));
+    view->setItemDelegate(new InvoiceLineDelegate(lines, advance, view));
+    view->installEventFilter(new EnterOnLineGrid(view, std::move(advance)));
     grid.setModel(&lines);
     QHeaderView* columns = view->horizontalHeader();
     for (const auto& [column, width] : widths) {

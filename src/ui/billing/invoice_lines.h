@@ -104,10 +104,10 @@ struct NextCell {
 };
 NextCell nextCell(const InvoiceLinesModel& lines, const QModelIndex& current);
 
-// The line grid of an invoice or a proforma made ready for typing: cell by cell, with the line editors (Enter
-// calls `advance`), any key starting to type; the columns of `widths` (column, pixels) sized once, since the
-// grid would fit them to their first lines, too narrow for what comes next. Gives its "+" and "−" buttons,
-// laid out in `layout`, for the screen to connect.
+// The line grid of an invoice or a proforma made ready for typing: cell by cell, with the line editors, any
+// key starting to type, Enter typing the cell or calling `advance` to move on; the columns of `widths`
+// (column, pixels) sized once, since the grid would fit them to their first lines, too narrow for what comes
+// next. Gives its "+" and "−" buttons, laid out in `layout`, for the screen to connect.
 struct LineButtons {
     QToolButton* add = nullptr;
     QToolButton* remove = nullptr;

@@ -124,7 +124,6 @@ InvoiceScreen::InvoiceScreen(const store::Workspace& workspace, store::Base& bas
                                                    {InvoiceLinesModel::Quantity, 80},
                                                    {InvoiceLinesModel::UnitPrice, 130},
                                                    {InvoiceLinesModel::Days, 110}});
-    lineGrid_->view()->installEventFilter(this);
 
     auto* entry = new QWidget;
     auto* entryLayout = new QVBoxLayout(entry);
@@ -323,17 +322,6 @@ bool InvoiceScreen::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             date_->lineEdit()->setFocus();
             date_->lineEdit()->selectAll(); // typing replaces the date of the invoice before
-            return true;
-        }
-    }
-    if (watched == lineGrid_->view() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const QModelIndex current = lineGrid_->view()->currentIndex();
-            if (current.isValid() && InvoiceLinesModel::isEditable(current.column()))
-                lineGrid_->view()->edit(current);
-            else
-                advance();
             return true;
         }
     }

@@ -88,7 +88,6 @@ ProformaScreen::ProformaScreen(const store::Workspace& workspace, store::Base& b
                                                    {InvoiceLinesModel::Quantity, 90},
                                                    {InvoiceLinesModel::UnitPrice, 150},
                                                    {InvoiceLinesModel::Days, 120}});
-    lineGrid_->view()->installEventFilter(this);
     QHeaderView* columns = lineGrid_->view()->horizontalHeader();
     columns->moveSection(columns->visualIndex(InvoiceLinesModel::Model), 0);
 
@@ -223,21 +222,6 @@ void ProformaScreen::advance() {
         withTva_->setFocus();
         return;
     }
-}
-
-bool ProformaScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineGrid_->view() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const QModelIndex current = lineGrid_->view()->currentIndex();
-            if (current.isValid() && InvoiceLinesModel::isEditable(current.column()))
-                lineGrid_->view()->edit(current);
-            else
-                advance();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ProformaScreen::removeCurrentLine() {
