@@ -6,7 +6,7 @@ set -eu
 packages="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libqt6sql6-sqlite libkainjow-mustache-dev fonts-noto-core xvfb xauth poppler-utils
 libsqlite3-dev libbenchmark-dev faketime ccache clang-format python3-num2words
-qt6-charts-dev postgresql-15 libqt6sql6-psql libpq-dev"
+qt6-charts-dev postgresql-15 libqt6sql6-psql libpq-dev libsodium-dev pkg-config"
 
 missing=""
 for package in $packages; do

@@ -95,7 +95,10 @@ private slots:
                                       "Le barème de prix",
                                       "Restaurer les données",
                                       "Liste de Charge",
-                                      "Comptabilité"};
+                                      "Comptabilité",
+                                      "Utilisateurs",
+                                      "Journal",
+                                      "Changer d'utilisateur"};
         QStringList captions;
         for (Screen screen : shell::sideMenuScreens())
             captions << window_->entryButton(screen)->text();

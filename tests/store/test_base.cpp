@@ -48,10 +48,18 @@ const QStringList laterIndexes = {
     "contrat_soc_mate_jou_fin",
 };
 
-// The columns later versions added to the tables of older bases: a base made now loses them to play an older
-// one.
+// The columns and tables later versions added to older bases: a base made now loses them to play an older one
+// (every older base these tests play is older than version 10).
 const QStringList withoutLaterColumns = {
     "ALTER TABLE Agence DROP COLUMN orth_mont",
+    "ALTER TABLE Agence DROP COLUMN ans_permis",
+    "ALTER TABLE Agence DROP COLUMN age_min",
+    "ALTER TABLE client DROP COLUMN interdit",
+    "ALTER TABLE client DROP COLUMN motif_int",
+    "ALTER TABLE Societe DROP COLUMN interdit",
+    "ALTER TABLE Societe DROP COLUMN motif_int",
+    "DROP TABLE utilisateur",
+    "DROP TABLE journal",
 };
 
 // Runs `statements` on the file at `path` through a connection of its own.
@@ -197,7 +205,7 @@ private slots:
         QList<int> steps;
         QCOMPARE(base.open(folder.addBase("agence"),
                            [&](int done, int total) {
-                               QCOMPARE(total, 16);
+                               QCOMPARE(total, 18);
                                steps << done;
                            }),
                  QString());
@@ -205,7 +213,7 @@ private slots:
         QCOMPARE(base.fileName(), QString("agence.tvb"));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.at(0).at(0).toString(), QString("agence.tvb"));
-        QCOMPARE(steps.last(), 16);
+        QCOMPARE(steps.last(), 18);
 
         QSqlQuery query(base.database());
         QVERIFY(query.exec("PRAGMA journal_mode") && query.next());
@@ -350,7 +358,8 @@ private slots:
             runOn(path, {already});
         const QStringList old = contentsOf(path);
         QCOMPARE(old.first(), QString("1"));
-        QCOMPARE(indexNames(old).size() + laterIndexes.size() - (already.isEmpty() ? 0 : 1),
+        const int ofLaterTables = 4; // utilisateur_nom and the journal's three
+        QCOMPARE(indexNames(old).size() + laterIndexes.size() + ofLaterTables - (already.isEmpty() ? 0 : 1),
                  indexNames(fresh).size());
 
         store::Base base;

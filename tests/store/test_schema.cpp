@@ -1,4 +1,4 @@
-// The template base: exactly the sixteen tables with their columns, the base itself refusing what does not
+// The template base: exactly the eighteen tables with their columns, the base itself refusing what does not
 // fit a column, and an index behind every lookup the program makes by customer, vehicle or invoice.
 #include "store/schema.h"
 #include "support/temp_workspace.h"
@@ -23,9 +23,10 @@ const QList<QPair<QString, QString>> expectedTables = {
     {"client",
      "cod_cli:t6 nom:t30 prenom:t30 dat_nai:t50 lie_nai:t50 adre:t50 prof:t25 tel_mai:t15 gsm:t15 gsm1:t15 "
      "gsm2:t255 num_pas:t15 dat_pas:date dai_pas:t50 num_per:t15 dat_per:date Dair_per:t50 Type_per:t15 "
-     "num_cart:t50 dat_cart:date dair_cart:t50 pre_per:t20 nom_mer:t30"},
-    {"Societe",
-     "cod_soc:t6 res_soc:t50 nom_soc:t100 mat_soc:t100 adr_soc:t60 RC:t15 nif:t20 TEL:t12 FAX:t12"},
+     "num_cart:t50 dat_cart:date dair_cart:t50 pre_per:t20 nom_mer:t30 interdit:yesno motif_int:t100"},
+    {"Societe", "cod_soc:t6 res_soc:t50 nom_soc:t100 mat_soc:t100 adr_soc:t60 RC:t15 nif:t20 TEL:t12 FAX:t12 "
+                "interdit:yesno "
+                "motif_int:t100"},
     {"CONTRAT_CLI", "cod_cont:t8 mate:t15 cod_cli:t6 lie_deb:t25 lie_fin:t25 jou_deb:date jou_fin:date "
                     "heu_deb:t5 heu_fin:t5 "
                     "mon_loc:double Tot_loc:double dat_con:date Cod_che:t3 obs:memo kelo_dem:double "
@@ -49,16 +50,26 @@ const QList<QPair<QString, QString>> expectedTables = {
     {"Agence",
      "nom_com:t40 NOM_com1:t30 NOM:t25 PREN:t25 ADR:t100 NIS:t15 RC:t12 N_artr:t11 cod_act:t6 Lib_act:t200 "
      "NIF:t15 ccp:t22 Agenc:t10 TEL:t13 MOB:t15 MOB1:t15 FAX:t15 log:blob log1:blob WILAYA:t30 "
-     "orth_mont:yesno"},
+     "orth_mont:yesno ans_permis:years50 age_min:years99"},
     {"Charge", "NUM_CHA:long CHARGE:t50 DAT_charg:date MONTANT:currency OBS:t60"},
     {"Tbale_charg", "charge:t50"},
     {"reservation", "mate:t12 cod_cli:t6 dat_res:date dat_fin:date mat_soi_a:t10 mat_soi_b:t10"},
     {"Passe", "Mot:t50"},
+    // A "!" marks a column that must hold a value: neither none nor an empty text.
+    {"utilisateur", "nom:t30! role:role! mot_passe:t255! actif:yesno!"},
+    {"journal",
+     "num:rowid quand:stamp! qui:t30 tabl:t30! cle:t100 operation:operation! avant:memo apres:memo"},
+};
+
+// What the tables whose columns must hold a value are given besides the column probed.
+const QHash<QString, QVariantMap> requiredValues = {
+    {"utilisateur", {{"nom", "x"}, {"role", 0}, {"mot_passe", "h"}, {"actif", 1}}},
+    {"journal", {{"quand", "2026-12-13T10:00:00"}, {"tabl", "client"}, {"operation", 0}}},
 };
 
 // The SQLite type each kind is stored as.
 QString storageOf(const QString& kind) {
-    if (kind.startsWith('t') || kind == "memo" || kind == "date")
+    if (kind.startsWith('t') || kind == "memo" || kind == "date" || kind.startsWith("stamp"))
         return "TEXT";
     if (kind == "double")
         return "REAL";
@@ -67,8 +78,22 @@ QString storageOf(const QString& kind) {
     return "INTEGER";
 }
 
+QPair<QVariantList, QVariantList> probesOf(const QString& kind);
+
+// A column that must hold a value refuses none, and an empty text.
+QPair<QVariantList, QVariantList> requiredProbesOf(const QString& kind) {
+    auto [taken, refused] = probesOf(kind);
+    taken.removeIf([](const QVariant& value) { return value.toString().isNull(); });
+    refused << QVariant();
+    if (kind.startsWith('t'))
+        refused << QString("");
+    return {taken, refused};
+}
+
 // Values the column must take, and values it must refuse.
 QPair<QVariantList, QVariantList> probesOf(const QString& kind) {
+    if (kind.endsWith('!'))
+        return requiredProbesOf(kind.chopped(1));
     if (kind.startsWith('t')) {
         const int n = kind.mid(1).toInt();
         return {{QString(n, QChar(0x0628)), QString()}, {QString(n + 1, 'x'), QByteArray("x", 1)}};
@@ -87,6 +112,16 @@ QPair<QVariantList, QVariantList> probesOf(const QString& kind) {
         return {{1.25, 0}, {"abc"}};
     if (kind == "blob")
         return {{QByteArray("\x89PNG", 4)}, {}};
+    if (kind == "years50" || kind == "years99")
+        return {{0, kind == "years50" ? 50 : 99, QVariant()}, {-1, kind == "years50" ? 51 : 100, "abc"}};
+    if (kind == "role")
+        return {{0, 1}, {2, -1, "gérant"}};
+    if (kind == "operation")
+        return {{0, 1, 2}, {3, -1, "ajout"}};
+    if (kind == "stamp")
+        return {{"2026-12-13T10:00:00"}, {"2026-12-13", "2026-12-13T10:00:00.000"}};
+    if (kind == "rowid")
+        return {{1, QVariant()}, {"abc", 1.5}};
     return {{"any text"}, {}}; // memo
 }
 
@@ -125,7 +160,7 @@ private slots:
         actual.sort(Qt::CaseInsensitive);
         expected.sort(Qt::CaseInsensitive);
         QCOMPARE(actual, expected);
-        QCOMPARE(store::schema::tableNames().size(), 16);
+        QCOMPARE(store::schema::tableNames().size(), 18);
 
         QVERIFY(query.exec("PRAGMA user_version"));
         QVERIFY(query.next());
@@ -161,20 +196,29 @@ private slots:
             const QString name = column.section(':', 0, 0);
             const QString kind = column.section(':', 1);
             QVERIFY2(declared.value(name) == storageOf(kind), qPrintable(table + '.' + name));
-            QCOMPARE(store::schema::textLimit(table, name), kind.startsWith('t') ? kind.mid(1).toInt() : 0);
+            QCOMPARE(store::schema::textLimit(table, name),
+                     kind.startsWith('t') ? QStringView(kind).mid(1).toString().remove('!').toInt() : 0);
             const auto [taken, refused] = probesOf(kind);
-            const QString insert = QString("INSERT INTO %1 (%2) VALUES (?)").arg(table, name);
-            for (const QVariant& value : taken) {
-                QVERIFY(db_.transaction());
+            QVariantMap others = requiredValues.value(table);
+            others.remove(name);
+            const QStringList names = QStringList{name} + others.keys();
+            const QString insert = QString("INSERT INTO %1 (%2) VALUES (?%3)")
+                                       .arg(table, names.join(", "), QString(", ?").repeated(others.size()));
+            const auto bind = [&](const QVariant& value) {
                 query.prepare(insert);
                 query.addBindValue(value);
+                for (const QVariant& other : std::as_const(others))
+                    query.addBindValue(other);
+            };
+            for (const QVariant& value : taken) {
+                QVERIFY(db_.transaction());
+                bind(value);
                 QVERIFY2(query.exec(), qPrintable(table + '.' + name + " refused " + value.toString() + ": " +
                                                   query.lastError().text()));
                 QVERIFY(db_.rollback());
             }
             for (const QVariant& value : refused) {
-                query.prepare(insert);
-                query.addBindValue(value);
+                bind(value);
                 QVERIFY2(!query.exec(), qPrintable(table + '.' + name + " took " + value.toString()));
             }
         }

@@ -64,13 +64,23 @@ QString ruleOf(const QString& check) {
     static const QRegularExpression between("BETWEEN\\s+(-?\\d+)\\s+AND\\s+(-?\\d+)");
     static const QRegularExpression bounds(
         ">=\\s*'?(-?\\d+)'?(?:::\\w+)?\\)\\s*AND\\s*\\(\\w+\\s*<=\\s*(-?\\d+)");
-    static const QRegularExpression yesNo("IN\\s*\\(0,\\s*1\\)|=\\s*ANY\\s*\\(ARRAY\\[0,\\s*1\\]\\)");
+    static const QRegularExpression inList(
+        "\\bIN\\s*\\(([-\\d,\\s]+)\\)|=\\s*ANY\\s*\\(ARRAY\\[([-\\d,\\s]+)\\]\\)");
+    static const QRegularExpression exactLength("length\\(\\w+\\)\\)?\\s*=\\s*(\\d+)");
+    static const QRegularExpression notEmpty("<>\\s*''");
     if (const auto match = length.match(check); match.hasMatch())
         return "length <= " + match.captured(1);
+    if (const auto match = exactLength.match(check); match.hasMatch())
+        return "length = " + match.captured(1);
+    if (notEmpty.match(check).hasMatch())
+        return "not empty";
+    if (const auto match = inList.match(check); match.hasMatch()) {
+        QString list = match.captured(1) + match.captured(2);
+        list.remove(' ');
+        return list == "0,1" ? QString("0 or 1") : "one of " + list;
+    }
     if (date.match(check).hasMatch())
         return "date";
-    if (yesNo.match(check).hasMatch())
-        return "0 or 1";
     for (const QRegularExpression* range : {&between, &bounds}) {
         if (const auto match = range->match(check); match.hasMatch())
             return match.captured(1) + ".." + match.captured(2);
@@ -167,12 +177,20 @@ Description describeSqlite(QSqlDatabase db) {
                                notNull != 0,
                                family == "text" && ignoresCase(db, QString::fromUtf8(collation), false),
                                {}};
-            // Each column of schema.sql is one line, with at most one check.
+            // Each column of schema.sql is one line, its checks after its type.
             const QRegularExpression line("^\\s*" + column + "\\s+\\w+(.*)$",
                                           QRegularExpression::MultilineOption);
-            if (const QString rest = line.match(tables.value(1).toString()).captured(1);
-                rest.contains("CHECK"))
-                description.rules << ruleOf(rest);
+            const QString rest = line.match(tables.value(1).toString()).captured(1);
+            for (const QString& check : rest.split("CHECK").mid(1))
+                description.rules << ruleOf(check);
+            // An INTEGER PRIMARY KEY is the rowid: never none, and its own unique index, as PostgreSQL's
+            // primary key is.
+            if (primaryKey != 0 && family == "integer") {
+                description.notNull = true;
+                Index& key = table.indexes[name.toLower() + "_pkey"];
+                key.unique = true;
+                key.keys << column.toLower();
+            }
             table.columns << description;
         }
         QSqlQuery indexes(db);

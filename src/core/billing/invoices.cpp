@@ -1,5 +1,7 @@
 #include "billing/invoices.h"
 
+#include "staff/rights.h"
+
 #include "billing/amount_in_words.h"
 #include "customers/agency.h"
 #include "store/formats.h"
@@ -133,6 +135,8 @@ store::Problem Invoices::save(const InvoiceDraft& draft, bool addToStored) {
 }
 
 store::Problem Invoices::remove(const QString& number, const QDate& date) {
+    if (!staff::Rights::allow(base_, staff::Action::DeleteInvoice))
+        return store::Problem::of(staff::Rights::refusal(staff::Action::DeleteInvoice));
     store::Transaction write(base_);
     if (!write.isActive())
         return store::Problem::of(write.error());

@@ -1,5 +1,7 @@
 #include "contracts/contracts.h"
 
+#include "staff/rights.h"
+
 #include "contracts/reservations.h"
 #include "customers/agency.h"
 #include "store/dialect.h"
@@ -513,6 +515,8 @@ store::Problem Contracts::recordReturn(const QString& number, qint64 arrival, qi
 }
 
 store::Problem Contracts::remove(const QString& number) {
+    if (!staff::Rights::allow(base_, staff::Action::DeleteContract))
+        return store::Problem::of(staff::Rights::refusal(staff::Action::DeleteContract));
     store::Transaction write(base_);
     if (!write.isActive())
         return store::Problem::of(write.error());

@@ -1,5 +1,7 @@
 #include "customers/clients.h"
 
+#include "staff/rights.h"
+
 #include "customers/agency.h"
 #include "reports/tabulation.h"
 #include "store/dialect.h"
@@ -156,6 +158,11 @@ QString CustomerFile::freeVehicles(const QStringList& mates, store::Transaction&
 }
 
 QString CustomerFile::remove(const QString& number) {
+    const staff::Action action = table().compare(QLatin1String("client"), Qt::CaseInsensitive) == 0
+                                     ? staff::Action::DeleteClient
+                                     : staff::Action::DeleteCompany;
+    if (!staff::Rights::allow(base_, action))
+        return staff::Rights::refusal(action);
     store::Transaction write(base_);
     if (!write.isActive())
         return write.error();
@@ -254,6 +261,8 @@ store::Totals CustomerContracts::totals(const Filter& filter) const {
 }
 
 QString CustomerFile::removeContract(const QString& contractNumber) {
+    if (!staff::Rights::allow(base_, staff::Action::DeleteContract))
+        return staff::Rights::refusal(staff::Action::DeleteContract);
     store::Transaction write(base_);
     if (!write.isActive())
         return write.error();

@@ -1,5 +1,7 @@
 #include "fleet/expenses.h"
 
+#include "staff/rights.h"
+
 #include "customers/agency.h"
 #include "reports/tabulation.h"
 #include "store/formats.h"
@@ -153,6 +155,8 @@ store::Problem Expenses::update(const QVariant& key, const store::Record& expens
 }
 
 store::Problem Expenses::remove(const QVariant& key) {
+    if (!staff::Rights::allow(base_, staff::Action::DeleteExpense))
+        return store::Problem::of(staff::Rights::refusal(staff::Action::DeleteExpense));
     return rows_.remove(key);
 }
 

@@ -37,6 +37,9 @@ constexpr std::array rules = {
     NavigationRule{Restore,                       Modal,   true,  true,   false,    false},
     NavigationRule{Charges,                       Modal,   true,  false,  false,    false},
     NavigationRule{ContractLists,                 Modal,   true,  false,  false,    false},
+    NavigationRule{Users,                         Modal,   true,  false,  false,    false},
+    NavigationRule{Journal,                       Docked,  true,  false,  false,    false},
+    NavigationRule{SwitchUser,                    Modal,   true,  true,   false,    true},
     NavigationRule{LanguageChoice,                Modal,   true,  false,  false,    true},
     NavigationRule{ClientContractSheet,           Docked,  true,  true,   false,    true},
     NavigationRule{CompanyContractSheet,          Docked,  true,  true,   false,    true},
@@ -44,7 +47,7 @@ constexpr std::array rules = {
 // clang-format on
 
 // The entries of the main window in the order it shows them; captions in the main window's context.
-const std::array<MenuEntry, 22> entries = {{
+const std::array<MenuEntry, 25> entries = {{
     {Place::Tile, ClientFile, QT_TRANSLATE_NOOP("shell::MainWindow", "Particulier"),
      QT_TRANSLATE_NOOP("shell::MainWindow", "Client particulier"), 0, Icon::Home, "tileClientFile"},
     {Place::Tile, ClientContractSearch, QT_TRANSLATE_NOOP("shell::MainWindow", "Recherche"),
@@ -91,6 +94,12 @@ const std::array<MenuEntry, 22> entries = {{
      Icon::Save, "sideCharges"},
     {Place::SideMenu, ContractLists, QT_TRANSLATE_NOOP("shell::MainWindow", "Comptabilité"), nullptr, 0,
      Icon::Details, "sideContractLists"},
+    {Place::SideMenu, Users, QT_TRANSLATE_NOOP("shell::MainWindow", "Utilisateurs"), nullptr, 0,
+     Icon::Computer, "sideUsers"},
+    {Place::SideMenu, Journal, QT_TRANSLATE_NOOP("shell::MainWindow", "Journal"), nullptr, 0, Icon::List,
+     "sideJournal"},
+    {Place::SideMenu, SwitchUser, QT_TRANSLATE_NOOP("shell::MainWindow", "Changer d'utilisateur"), nullptr, 0,
+     Icon::Reload, "sideSwitchUser"},
     {Place::BottomBar, LanguageChoice, QT_TRANSLATE_NOOP("shell::MainWindow", "Langue de Tavorin"), nullptr,
      0, Icon::Question, "languageButton"},
 }};
@@ -112,6 +121,25 @@ const NavigationRule& ruleFor(Screen screen) {
     if (it == rules.end())
         std::abort(); // every screen has its rule
     return *it;
+}
+
+std::optional<staff::Action> rightFor(Screen screen) {
+    switch (screen) {
+    case Agency:
+        return staff::Action::OpenAgency;
+    case Statistics:
+        return staff::Action::OpenStatistics;
+    case Charges:
+        return staff::Action::OpenCharges;
+    case Restore:
+        return staff::Action::RestoreArchive;
+    case Users:
+        return staff::Action::ManageUsers;
+    case Journal:
+        return staff::Action::ReadJournal;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::span<const MenuEntry> menuEntries() {

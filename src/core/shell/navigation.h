@@ -1,5 +1,7 @@
 #pragma once
 
+#include "staff/rights.h"
+
 #include <optional>
 #include <span>
 
@@ -29,6 +31,9 @@ enum class Screen {
     Restore,
     Charges,
     ContractLists,
+    Users,
+    Journal,
+    SwitchUser,
     // Bottom bar
     LanguageChoice,
     // Opened by other screens
@@ -53,6 +58,10 @@ struct NavigationRule {
 };
 
 const NavigationRule& ruleFor(Screen screen);
+
+// The right a screen needs once a base has users: a manager's screens are hidden from an agent, and refused
+// should one be asked for anyway. None for the screens everyone opens.
+std::optional<staff::Action> rightFor(Screen screen);
 
 // Where an entry of the main window stands.
 enum class Place { Tile, SideMenu, BottomBar };

@@ -176,6 +176,8 @@ QString checkColumns(QSqlDatabase& db, const QString& fileName, int version, con
     const QStringList tables = schema::tableNames();
     for (int i = 0; i < tables.size(); ++i) {
         const QString& table = tables.at(i);
+        if (schema::tableAddedIn(table) > version)
+            continue;
         if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
             return openingFailure(fileName, query.lastError(), role);
         QHash<QString, QString> types;
@@ -225,18 +227,19 @@ QString inspect(QSqlDatabase& db, const QString& fileName, int* version, Base::R
         present.insert(query.value(0).toString());
     if (query.lastError().isValid())
         return openingFailure(fileName, query.lastError(), role);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return openingFailure(fileName, query.lastError(), role);
+    *version = query.value(0).toInt();
+    // A table a later version added comes with the upgrade.
     QStringList missing;
     for (const QString& table : schema::tableNames()) {
-        if (!present.contains(table.toLower()))
+        if (!present.contains(table.toLower()) && schema::tableAddedIn(table) <= *version)
             missing << table;
     }
     if (!missing.isEmpty())
         return Tr::tr("Ce fichier n'est pas une base de Tavorin : il y manque les tables %1.")
             .arg(missing.join(QLatin1String(", ")));
 
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return openingFailure(fileName, query.lastError(), role);
-    *version = query.value(0).toInt();
     if (*version > schema::version())
         return Tr::tr("Cette base a été créée par une version plus récente de Tavorin.");
 
@@ -520,6 +523,9 @@ QString Base::open(const QString& path, const Progress& progress, bool pagesChec
     connectionName_ = name;
     path_ = path;
     readOnly_ = readOnly;
+    actor_ = {};
+    if (!changeLog_.attach(database()))
+        qWarning("The base's writes cannot be followed: no journal will be kept");
     notice_ =
         readOnly ? Tr::tr("La base %1 est en lecture seule : vous pouvez la consulter, mais rien ne pourra y "
                           "être enregistré. Pour y travailler, rendez le fichier et son dossier "
@@ -533,6 +539,7 @@ QString Base::open(const QString& path, const Progress& progress, bool pagesChec
 void Base::close() {
     if (!QSqlDatabase::contains(connectionName_))
         return;
+    changeLog_.detach();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         db.close();
@@ -558,6 +565,8 @@ Transaction::Transaction(Base& base) : base_(base) {
     active_ = begin.exec(QStringLiteral("BEGIN"));
     if (!active_)
         error_ = tr("L'écriture n'a pas pu commencer : %1").arg(explain(begin.lastError()));
+    else
+        base_.changeLog_.begin();
 }
 
 Transaction::~Transaction() {
@@ -567,6 +576,12 @@ Transaction::~Transaction() {
 bool Transaction::commit() {
     if (!active_)
         return false;
+    // The journal's rows go in the same transaction: the change is stored with them or not at all.
+    if (QSqlError error; !base_.changeLog_.write(base_.database(), base_.actor_.name, &error)) {
+        error_ = explain(error);
+        rollback();
+        return false;
+    }
     QSqlQuery commit(base_.database());
     if (!commit.exec(QStringLiteral("COMMIT"))) {
         error_ = explain(commit.lastError());
@@ -583,7 +598,13 @@ void Transaction::rollback() {
     if (!active_)
         return;
     base_.database().rollback();
+    base_.changeLog_.discard();
     active_ = false;
+}
+
+void Base::setActor(const Actor& actor) {
+    actor_ = actor;
+    emit actorChanged();
 }
 
 } // namespace store

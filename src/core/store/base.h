@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/change_log.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QSet>
@@ -25,6 +27,13 @@ QString explainSystemError(int code, const QString& path);
 // Why `path` cannot be read as a file of ours at all (missing, a folder, a device, a pipe); empty for a
 // regular file. Nothing is opened: a pipe would block the reader.
 QString regularFileProblem(const QString& path);
+
+// Who works on the open base: the journal signs every write with the name, and the rights follow the role.
+// Without users (a base nobody has set any up for) nobody signs in, with every right.
+struct Actor {
+    QString name;
+    bool manager = true;
+};
 
 // The open base: the program's one connection. Screens run their queries on database() and write through
 // Transaction, so that open screens hear of every committed change through changed().
@@ -74,20 +83,30 @@ public:
     // Tells the open screens that `table` changed outside a Transaction.
     void notifyChanged(const QString& table) { emit changed(table); }
 
+    // Who is signed in; opening a base signs nobody in, with every right, until the sign-in says who.
+    const Actor& actor() const { return actor_; }
+    void setActor(const Actor& actor);
+
 signals:
     void opened(const QString& fileName);
     void closed();
     void changed(const QString& table);
+    void actorChanged();
 
 private:
+    friend class Transaction;
+
     QString connectionName_;
     QString path_;
     bool readOnly_ = false;
     QString notice_;
+    Actor actor_;
+    ChangeLog changeLog_;
 };
 
-// A scoped write: begun on construction, rolled back on destruction unless committed. After a successful
-// commit, changed() is emitted once for every table named with touches().
+// A scoped write: begun on construction, rolled back on destruction unless committed. Every row it adds,
+// changes or removes is written into the journal in the same transaction, signed by the base's actor. After
+// a successful commit, changed() is emitted once for every table named with touches().
 class Transaction {
     Q_DECLARE_TR_FUNCTIONS(store::Transaction)
 

@@ -83,6 +83,22 @@ QStringList rebuilt(const QString& table) {
     return statements;
 }
 
+// The statements that make `table` and its indexes as schema.sql does, for a table a version adds.
+QStringList created(const QString& table) {
+    const QString text = sql();
+    const QRegularExpression create(QStringLiteral("CREATE TABLE %1 \\(.*?\\) STRICT").arg(table),
+                                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch definition = create.match(text);
+    if (!definition.hasMatch())
+        qFatal("The schema has no table %s", qPrintable(table));
+    QStringList statements{definition.captured(0)};
+    const QRegularExpression index(
+        QStringLiteral("CREATE (UNIQUE )?INDEX [A-Za-z0-9_]+ ON %1 [^;]*").arg(table));
+    for (const QRegularExpressionMatch& match : index.globalMatch(text))
+        statements << match.captured(0);
+    return statements;
+}
+
 // What brings a base from the version before up to `version`: the statements that make an older base match
 // schema.sql. A version that changes schema.sql adds its entry at the end. The steps run in one transaction;
 // each statement of the index steps is also safe to repeat (an index made by hand).
@@ -218,6 +234,18 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral("CREATE INDEX IF NOT EXISTS contrat_soc_mate_jou_fin ON contrat_soc (mate, "
                             "jou_fin, jou_deb)"),
          }},
+        {15,
+         QStringList{
+             // Customers the agency will not rent to, and the checks it makes before handing over the keys.
+             QStringLiteral("ALTER TABLE client ADD COLUMN interdit INTEGER CHECK (interdit IN (0, 1))"),
+             QStringLiteral("ALTER TABLE client ADD COLUMN motif_int TEXT CHECK (length(motif_int) <= 100)"),
+             QStringLiteral("ALTER TABLE Societe ADD COLUMN interdit INTEGER CHECK (interdit IN (0, 1))"),
+             QStringLiteral("ALTER TABLE Societe ADD COLUMN motif_int TEXT CHECK (length(motif_int) <= 100)"),
+             QStringLiteral(
+                 "ALTER TABLE Agence ADD COLUMN ans_permis INTEGER CHECK (ans_permis BETWEEN 0 AND 50)"),
+             QStringLiteral("ALTER TABLE Agence ADD COLUMN age_min INTEGER CHECK (age_min BETWEEN 0 AND 99)"),
+         } + created(QStringLiteral("utilisateur")) +
+             created(QStringLiteral("journal"))}, // who may sign in, and who changed what
     };
     return steps;
 }
@@ -308,6 +336,18 @@ int textLimit(const QString& table, const QString& column) {
         return result;
     }();
     return limits.value(table.toLower() + QLatin1Char('.') + column.toLower());
+}
+
+int tableAddedIn(const QString& table) {
+    const QRegularExpression create(QStringLiteral("^CREATE TABLE %1 \\(").arg(table),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (const Upgrade& step : upgrades()) {
+        for (const QString& statement : step.statements) {
+            if (create.match(statement).hasMatch())
+                return step.version;
+        }
+    }
+    return 0;
 }
 
 int columnAddedIn(const QString& table, const QString& column) {

@@ -9,14 +9,14 @@ namespace store::schema {
 
 // The statements of schema.sql, compiled into the program.
 QString sql();
-// The same sixteen tables for a base kept on a PostgreSQL server: schema_pg.sql, compiled into the program.
+// The same tables for a base kept on a PostgreSQL server: schema_pg.sql, compiled into the program.
 // Its version is the one row of its table tavorin_schema, PostgreSQL having no user_version.
 QString postgresSql();
 // The statements of schema.sql or schema_pg.sql without their comment lines, one per element.
 QStringList statementsOf(const QString& text);
 // The version a base of this program carries in PRAGMA user_version.
 int version();
-// The sixteen tables, spelled as the schema spells them.
+// The eighteen tables, spelled as the schema spells them.
 QStringList tableNames();
 
 // The most characters a text column holds (its length check), 0 for a column without one. Screens size their
@@ -28,6 +28,9 @@ struct Column {
     QString name;
     QString type; // as declared: TEXT, INTEGER, REAL, BLOB
 };
+// The version whose upgrade made `table`, 0 for a table every version has had: a base older than that lacks
+// it until it is upgraded.
+int tableAddedIn(const QString& table);
 // The columns of `table` in the schema's order, empty for a table it does not have. Opening a base compares
 // every table with them, so that a base that lost a column is refused rather than failing at every save.
 QList<Column> columns(const QString& table);

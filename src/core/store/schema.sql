@@ -1,4 +1,4 @@
--- The sixteen tables of a Tavorin base. The template base location.NEW is built from this file, and so is
+-- The eighteen tables of a Tavorin base. The template base location.NEW is built from this file, and so is
 -- every new base. Conventions, so that a bad value is refused by the base itself even if a screen errs:
 --   text n      TEXT with a length check (never truncated)
 --   yes/no      INTEGER 0/1
@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 14;
+PRAGMA user_version = 15;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -80,7 +80,9 @@ CREATE TABLE client (
     dat_cart   TEXT CHECK (date(dat_cart, '+0 days') IS dat_cart),
     dair_cart  TEXT CHECK (length(dair_cart) <= 50),
     pre_per    TEXT CHECK (length(pre_per) <= 20),
-    nom_mer    TEXT CHECK (length(nom_mer) <= 30)
+    nom_mer    TEXT CHECK (length(nom_mer) <= 30),
+    interdit   INTEGER CHECK (interdit IN (0, 1)),
+    motif_int  TEXT CHECK (length(motif_int) <= 100)
 ) STRICT;
 CREATE UNIQUE INDEX client_cod_cli ON client (cod_cli);
 
@@ -93,7 +95,9 @@ CREATE TABLE Societe (
     RC         TEXT CHECK (length(RC) <= 15),
     nif        TEXT CHECK (length(nif) <= 20),
     TEL        TEXT CHECK (length(TEL) <= 12),
-    FAX        TEXT CHECK (length(FAX) <= 12)
+    FAX        TEXT CHECK (length(FAX) <= 12),
+    interdit   INTEGER CHECK (interdit IN (0, 1)),
+    motif_int  TEXT CHECK (length(motif_int) <= 100)
 ) STRICT;
 CREATE UNIQUE INDEX Societe_cod_soc ON Societe (cod_soc);
 
@@ -259,7 +263,9 @@ CREATE TABLE Agence (
     log        BLOB,
     log1       BLOB,
     WILAYA     TEXT CHECK (length(WILAYA) <= 30),
-    orth_mont  INTEGER CHECK (orth_mont IN (0, 1))
+    orth_mont  INTEGER CHECK (orth_mont IN (0, 1)),
+    ans_permis INTEGER CHECK (ans_permis BETWEEN 0 AND 50),
+    age_min    INTEGER CHECK (age_min BETWEEN 0 AND 99)
 ) STRICT;
 
 CREATE TABLE Charge (
@@ -293,3 +299,33 @@ CREATE INDEX reservation_dat_fin ON reservation (dat_fin, dat_res);
 CREATE TABLE Passe (
     Mot        TEXT CHECK (length(Mot) <= 50)
 ) STRICT;
+
+-- The people who may sign in. role: 0 manager, 1 agent. mot_passe: an Argon2id hash (libsodium's
+-- crypto_pwhash_str), never the password. actif: 0 for someone who may no longer sign in.
+CREATE TABLE utilisateur (
+    nom        TEXT COLLATE NOCASE NOT NULL CHECK (length(nom) <= 30) CHECK (nom <> ''),
+    role       INTEGER NOT NULL CHECK (role IN (0, 1)),
+    mot_passe  TEXT NOT NULL CHECK (length(mot_passe) <= 255) CHECK (mot_passe <> ''),
+    actif      INTEGER NOT NULL CHECK (actif IN (0, 1))
+) STRICT;
+CREATE UNIQUE INDEX utilisateur_nom ON utilisateur (nom);
+
+-- One row for every row a write added, changed or removed, written in that write's transaction; the program
+-- never changes or removes one. quand: local time yyyy-MM-ddTHH:mm:ss. qui: who was signed in (none without
+-- users). cle: the row's key as the journal screen shows it. operation: 0 added, 1 changed, 2 removed.
+-- avant, apres: JSON objects column → value, the whole row when added or removed, the changed columns when
+-- changed.
+CREATE TABLE journal (
+    num        INTEGER PRIMARY KEY,
+    quand      TEXT NOT NULL CHECK (length(quand) = 19),
+    qui        TEXT COLLATE NOCASE CHECK (length(qui) <= 30),
+    tabl       TEXT COLLATE NOCASE NOT NULL CHECK (length(tabl) <= 30) CHECK (tabl <> ''),
+    cle        TEXT COLLATE NOCASE CHECK (length(cle) <= 100),
+    operation  INTEGER NOT NULL CHECK (operation IN (0, 1, 2)),
+    avant      TEXT,
+    apres      TEXT
+) STRICT;
+-- A period, a user's period, a row's history.
+CREATE INDEX journal_quand ON journal (quand);
+CREATE INDEX journal_qui_quand ON journal (qui, quand);
+CREATE INDEX journal_tabl_cle_quand ON journal (tabl, cle, quand);
