@@ -213,6 +213,17 @@ std::optional<User> Users::verify(const QString& name, const QString& password) 
     return user;
 }
 
+Admission admit(store::Base& base) {
+    const Users::State state = Users(base).state();
+    if (state.damage.isEmpty())
+        return {state.signInRequired, QString()};
+    base.restrictToReading(
+        Users::tr("%1 La base est ouverte en lecture seule, sans gérant : restaurez-la depuis une archive.")
+            .arg(state.damage));
+    base.setActor({QString(), false});
+    return {false, base.notice()};
+}
+
 SignInGate::SignInGate(Clock clock) : clock_(std::move(clock)) {
     if (!clock_) {
         clock_ = [] {

@@ -63,6 +63,15 @@ private:
     store::Base& base_;
 };
 
+// What the program does with a base it has just opened: a base whose users cannot be trusted is kept from any
+// write and nobody is let in as a manager (the notice tells why, for the user); otherwise whether someone
+// must sign in.
+struct Admission {
+    bool signInRequired = false;
+    QString notice;
+};
+Admission admit(store::Base& base);
+
 // The five-wrong-tries rule of the sign-in: after five wrong tries in a row, the next one waits 30 s; every
 // wrong try after that waits again, until one is right. Time is the monotonic clock's, so that setting the
 // system's clock back shortens no wait.

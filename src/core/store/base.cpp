@@ -602,6 +602,15 @@ void Transaction::rollback() {
     active_ = false;
 }
 
+void Base::restrictToReading(const QString& notice) {
+    QSqlQuery query(database());
+    // SQLite then refuses every write, whichever statement tries it.
+    if (!query.exec(QStringLiteral("PRAGMA query_only = 1")))
+        explain(query.lastError()); // for the log; the flag below still keeps the screens from saving
+    readOnly_ = true;
+    notice_ = notice;
+}
+
 void Base::setActor(const Actor& actor) {
     actor_ = actor;
     emit actorChanged();

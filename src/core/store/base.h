@@ -83,6 +83,10 @@ public:
     // Tells the open screens that `table` changed outside a Transaction.
     void notifyChanged(const QString& table) { emit changed(table); }
 
+    // Keeps the open base from any write for the rest of its opening (a base whose users cannot be trusted),
+    // with `notice` to tell the user.
+    void restrictToReading(const QString& notice);
+
     // Who is signed in; opening a base signs nobody in, with every right, until the sign-in says who.
     const Actor& actor() const { return actor_; }
     void setActor(const Actor& actor);

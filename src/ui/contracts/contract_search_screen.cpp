@@ -5,6 +5,7 @@
 #include "contracts/return_dialog.h"
 #include "reports/preview_dialog.h"
 #include "reports/template_editor.h"
+#include "staff/rights.h"
 #include "store/window_model.h"
 #include "widgets/detail_panel.h"
 #include "widgets/list_panel.h"
@@ -226,6 +227,11 @@ void ContractSearchScreen::recordReturn() {
 }
 
 void ContractSearchScreen::editTemplate(const QString& languageCode) {
+    if (!staff::Rights::allow(base_, staff::Action::OpenTemplateEditor)) {
+        widgets::prompter().warning(this, QString(),
+                                    staff::Rights::refusal(staff::Action::OpenTemplateEditor));
+        return;
+    }
     const QString number = currentNumber();
     reports::Report sample;
     QString problem;

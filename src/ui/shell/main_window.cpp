@@ -10,6 +10,9 @@
 #include "shell/dashboard.h"
 #include "shell/language_dialog.h"
 #include "shell/screens.h"
+#include "staff/rights.h"
+#include "staff/sign_in_dialog.h"
+#include "staff/users.h"
 #include "store/archive_dialog.h"
 #include "store/catalogue_dialog.h"
 #include "store/restore_dialog.h"
@@ -106,12 +109,18 @@ MainWindow::MainWindow(const store::Workspace& workspace, store::Base& base, QWi
 
     connect(&base_, &store::Base::opened, this, [this](const QString& fileName) {
         panels_.at(3)->setText(fileName);
+        applyRights();
         armAlerts();
     });
-    connect(&base_, &store::Base::closed, this, [this] { panels_.at(3)->clear(); });
+    connect(&base_, &store::Base::closed, this, [this] {
+        panels_.at(3)->clear();
+        applyRights();
+    });
+    connect(&base_, &store::Base::actorChanged, this, &MainWindow::applyRights);
 
     // The screens built so far; the entries of the others stay disabled.
     provideScreens(*this);
+    applyRights();
 }
 
 QWidget* MainWindow::preview(const reports::Report& report, const QString& title, QWidget* parent) {
@@ -221,6 +230,9 @@ QHBoxLayout* MainWindow::buildBottomBar() {
     panels_.at(0)->setText(tr("Version "));
     panels_.at(1)->setText(QStringLiteral(TAVORIN_VERSION));
     panels_.at(2)->setText(tr("Dossier Travail"));
+    userPanel_ = new QLabel;
+    userPanel_->setObjectName(QStringLiteral("userPanel"));
+    statusBar_->addWidget(userPanel_);
     layout->addWidget(statusBar_, 1);
 
     languageCode_ = new QLabel(QStringLiteral("FR"));
@@ -234,6 +246,36 @@ void MainWindow::registerEntry(Screen screen, QAbstractButton* button) {
     entryButtons_.insert(screen, button);
     button->setEnabled(isAvailable(screen));
     connect(button, &QAbstractButton::clicked, this, [this, screen] { open(screen); });
+}
+
+void MainWindow::applyRights() {
+    signInRequired_ = base_.isOpen() && staff::Users(base_).state().signInRequired;
+    for (auto it = entryButtons_.cbegin(); it != entryButtons_.cend(); ++it) {
+        if (const std::optional<staff::Action> right = rightFor(it.key()))
+            it.value()->setVisible(staff::Rights::allow(base_, *right));
+    }
+    if (QAbstractButton* switchUser = entryButtons_.value(Screen::SwitchUser))
+        switchUser->setVisible(signInRequired_);
+    userPanel_->setText(signedInText());
+}
+
+QString MainWindow::signedInText() const {
+    const store::Actor& actor = base_.actor();
+    if (!base_.isOpen() || (actor.name.isEmpty() && actor.manager))
+        return {};
+    if (actor.name.isEmpty())
+        return tr("Utilisateur : personne");
+    return tr("Utilisateur : %1 (%2)")
+        .arg(actor.name, staff::Users::roleName(actor.manager ? staff::Role::Manager : staff::Role::Agent));
+}
+
+void MainWindow::signInIfNeeded() {
+    applyRights();
+    if (!signInRequired_ || !base_.actor().name.isEmpty())
+        return;
+    staff::SignInDialog signIn(base_, staff::SignInGate::shared(), this);
+    if (signIn.exec() != QDialog::Accepted)
+        base_.setActor({QString(), false}); // users exist now: nobody signed in has a manager's rights
 }
 
 void MainWindow::provide(Screen screen, ScreenFactory factory) {
@@ -358,6 +400,11 @@ void MainWindow::open(Screen screen) {
     const ScreenFactory factory = factories_.value(screen);
     if (!factory)
         return;
+    if (const std::optional<staff::Action> right = rightFor(screen);
+        right && !staff::Rights::allow(base_, *right)) {
+        widgets::prompter().warning(this, QString(), staff::Rights::refusal(*right));
+        return;
+    }
     const NavigationRule& rule = ruleFor(screen);
     if (rule.removesDocked && !removeDockedScreens())
         return;

@@ -76,6 +76,10 @@ public:
 
     // The alert board is refreshed once, half a second after the last arming.
     void armAlerts();
+    // Who is signed in, as the status bar shows it; empty on a base without users.
+    QString signedInText() const;
+    // Once a screen that makes users has closed: a base that now has users asks who works on it.
+    void signInIfNeeded();
     bool alertsArmed() const { return alertTimer_.isActive(); }
     fleet::AlertBoard* alertBoard() const { return alertBoard_; }
     // Counts the fleet's alerts and shows them on the dashboard (what the timer does when it fires).
@@ -107,6 +111,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Shows the entries the signed-in user may open, and who he is.
+    void applyRights();
     QHBoxLayout* buildBottomBar();
     void buildEntries(QVBoxLayout* sideMenu, QHBoxLayout* bottomBar);
     void registerEntry(Screen screen, QAbstractButton* button);
@@ -135,6 +141,8 @@ private:
     QWidget* bottomBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QList<QLabel*> panels_;
+    QLabel* userPanel_ = nullptr;
+    bool signInRequired_ = false;
     QLabel* languageCode_ = nullptr;
     QTimer alertTimer_;
     fleet::AlertBoard* alertBoard_ = nullptr;

@@ -15,6 +15,8 @@
 #include "shell/blank_forms.h"
 #include "shell/language_dialog.h"
 #include "shell/main_window.h"
+#include "staff/sign_in_dialog.h"
+#include "staff/users_dialog.h"
 #include "store/restore_dialog.h"
 
 #include <QCoreApplication>
@@ -101,6 +103,18 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::Vehicles,
                    [&window](QWidget* parent) { return new fleet::VehicleRegister(window.base(), parent); });
+    window.provide(Screen::Users, [&window](QWidget* parent) {
+        auto* users = new staff::UsersDialog(window.base(), parent);
+        // The first users made: whoever made them signs in before going on.
+        QObject::connect(users, &QDialog::finished, &window, [&window] {
+            QMetaObject::invokeMethod(
+                &window, [&window] { window.signInIfNeeded(); }, Qt::QueuedConnection);
+        });
+        return users;
+    });
+    window.provide(Screen::SwitchUser, [&window](QWidget* parent) {
+        return new staff::SignInDialog(window.base(), staff::SignInGate::shared(), parent);
+    });
     window.provide(Screen::LanguageChoice, [&window](QWidget* parent) {
         auto* dialog = new LanguageDialog(window.workspace().languageFile(), parent);
         QObject::connect(dialog, &LanguageDialog::programMustEnd, &window, [] { QCoreApplication::exit(0); });

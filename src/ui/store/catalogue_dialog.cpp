@@ -1,5 +1,7 @@
 #include "store/catalogue_dialog.h"
 
+#include "staff/sign_in_dialog.h"
+
 #include "widgets/prompter.h"
 
 #include <QFileIconProvider>
@@ -181,8 +183,14 @@ void CatalogueDialog::openSelected() {
         return;
     }
     // Opened, but the user must know before typing anything that it cannot be saved.
-    if (!base_.notice().isEmpty())
-        prompter().warning(this, QString(), base_.notice());
+    if (!staff::signInOnOpening(base_, this)) {
+        // Nobody works on a base of users without signing in: another base may be chosen.
+        base_.close();
+        baseRequired_ = true;
+        progress_->setValue(0);
+        updateButtons();
+        return;
+    }
     accept();
 }
 

@@ -1,4 +1,5 @@
 #include "store/restore_dialog.h"
+#include "staff/sign_in_dialog.h"
 
 #include "store/safekeeping.h"
 #include "widgets/prompter.h"
@@ -144,6 +145,9 @@ void RestoreDialog::restore() {
         return;
     }
     prompter().information(this, QString(), tr("Extraction de l'information a bien été"));
+    // The restored base has its own users: whoever works on it now signs in to it.
+    if (!staff::signInOnOpening(base_, this))
+        base_.setActor({QString(), false});
 }
 
 } // namespace store
