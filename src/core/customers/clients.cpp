@@ -103,7 +103,8 @@ store::Problem CustomerFile::problemWith(const Record& record) const {
     // A mark nobody can explain later is no help at the counter.
     if (record.value(QStringLiteral("interdit")).toBool() &&
         record.value(QStringLiteral("motif_int")).toString().trimmed().isEmpty())
-        return {QStringLiteral("motif_int"), tr("Une fiche marquée « Ne pas louer » doit en donner le motif.")};
+        return {QStringLiteral("motif_int"),
+                tr("Une fiche marquée « Ne pas louer » doit en donner le motif.")};
     return {};
 }
 

@@ -10,10 +10,10 @@ namespace customers {
 
 // What the agency asks of a customer before the keys are handed over, each check off until it is set: the
 // "Ne pas louer" mark of a client or a company (interdit, with its motif_int), the years since the client's
-// licence was issued (Agence.ans_permis, against client.dat_per) and the client's age (Agence.age_min, against
-// client.dat_nai). A licence exactly that many years old on the day passes, and so does a client whose
-// birthday of that age is the day. dat_nai is free text: a birth date that does not read as one leaves the
-// age unchecked rather than refusing the contract.
+// licence was issued (Agence.ans_permis, against client.dat_per) and the client's age (Agence.age_min,
+// against client.dat_nai). A licence exactly that many years old on the day passes, and so does a client
+// whose birthday of that age is the day. dat_nai is free text: a birth date that does not read as one leaves
+// the age unchecked rather than refusing the contract.
 class RentalChecks {
     Q_DECLARE_TR_FUNCTIONS(customers::RentalChecks)
 
