@@ -168,10 +168,10 @@ reports::Report Planning::printed(const QList<PlanningRow>& rows, const QDate& f
     report.datasets.insert(QStringLiteral("Agence"), customers::agencyDataset(base_.database()));
     // The day columns share what the registration and the model leave of the width.
     constexpr double dayColumns = 78.0;
-    report.datasets.insert(QStringLiteral("Periode"),
-                           {{{QStringLiteral("du"), store::formats::showDate(from)},
-                             {QStringLiteral("au"), store::formats::showDate(to)},
-                             {QStringLiteral("larg"), QString::number(dayColumns / days, 'f', 2)}}});
+    const reports::Report::Row period{{QStringLiteral("du"), store::formats::showDate(from)},
+                                      {QStringLiteral("au"), store::formats::showDate(to)},
+                                      {QStringLiteral("larg"), QString::number(dayColumns / days, 'f', 2)}};
+    report.datasets.insert(QStringLiteral("Periode"), {period});
     reports::Report::Dataset header;
     for (int i = 0; i < days; ++i) {
         const QDate day = from.addDays(i);
@@ -183,7 +183,8 @@ reports::Report Planning::printed(const QList<PlanningRow>& rows, const QDate& f
     }
     report.datasets.insert(QStringLiteral("Jours"), header);
     // Right-to-left templates list a row's cells in the order they are seen, the last day first.
-    report.datasets.insert(QStringLiteral("JoursInv"), {header.crbegin(), header.crend()});
+    report.datasets.insert(QStringLiteral("JoursInv"),
+                           reports::Report::Dataset(header.crbegin(), header.crend()));
 
     QHash<QString, QList<PlanningBar>> byVehicle;
     for (const PlanningBar& bar : bars(from, to))
@@ -225,10 +226,11 @@ reports::Report Planning::printed(const QList<PlanningRow>& rows, const QDate& f
             cells.append(cell);
             i = end;
         }
-        vehicles.append({{QStringLiteral("mate"), line.vehicle},
-                         {QStringLiteral("mode"), line.model},
-                         {QStringLiteral("Cases"), cells},
-                         {QStringLiteral("CasesInv"), QVariantList(cells.crbegin(), cells.crend())}});
+        vehicles.append(
+            reports::Report::Row{{QStringLiteral("mate"), line.vehicle},
+                                 {QStringLiteral("mode"), line.model},
+                                 {QStringLiteral("Cases"), cells},
+                                 {QStringLiteral("CasesInv"), QVariantList(cells.crbegin(), cells.crend())}});
     }
     report.datasets.insert(QStringLiteral("Vehicules"), vehicles);
     return report;

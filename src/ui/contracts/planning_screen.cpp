@@ -371,7 +371,8 @@ PlanningScreen::PlanningScreen(const store::Workspace* workspace, store::Base& b
     newButton->setObjectName(QStringLiteral("newReservation"));
     print_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Imprimer"));
     print_->setObjectName(QStringLiteral("print"));
-    print_->setVisible(workspace_ != nullptr);
+    if (!workspace_) // nowhere to find the template in
+        print_->hide();
     auto* quitButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Quitter"));
     quitButton->setObjectName(QStringLiteral("quit"));
 
