@@ -166,7 +166,7 @@ private slots:
             QCOMPARE(file->update({{file->keyColumn(), number}, {"interdit", true}, {"motif_int", "Impayés"}})
                          .message,
                      QString());
-            QCOMPARE(file->load(number)->value("motif_int").toString(), QString("Impayés"));
+            QCOMPARE(file->load(number)->value("motif_int").toString(), QString("IMPAYÉS"));
         }
     }
 

@@ -391,7 +391,7 @@ Clients::Clients(store::Base& base)
               {"dai_pas", QT_TR_NOOP("delivré par"), FieldKind::Capitals},
               // Kept apart from the identity: whether the agency still rents to him, and why not.
               {"interdit", QT_TR_NOOP("Ne pas louer"), FieldKind::Flag},
-              {"motif_int", QT_TR_NOOP("Motif"), FieldKind::Text},
+              {"motif_int", QT_TR_NOOP("Motif"), FieldKind::Capitals},
           };
           for (const auto& field : panel)
               d.fields.append(
