@@ -403,7 +403,7 @@ private slots:
                                          QString("Planning-%1").arg(QTest::currentDataTag()), &pdf),
                  QString());
         const QString text = testing::pdfText(pdf);
-        for (const QString& shown :
+        for (const QString shown :
              {"SAHEL AUTO", "08/03/2026", "04/04/2026", "16-123-45", "Peugeot 208", "26/00001", "26/00002"})
             QVERIFY2(text.contains(shown), qPrintable(shown + "\n" + text));
     }

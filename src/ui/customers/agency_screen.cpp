@@ -53,7 +53,7 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     body->addWidget(panel_->editor(table::Agence::orth_mont), half, 1, 1, 3, Qt::AlignLeft);
     // What is asked of a client before the keys are handed over, 0 or empty for no check.
     int row = half + 1;
-    for (const QString& rule : {table::Agence::ans_permis, table::Agence::age_min}) {
+    for (const QLatin1String rule : {table::Agence::ans_permis, table::Agence::age_min}) {
         panel_->editor(rule)->setFixedWidth(60);
         body->addWidget(panel_->caption(rule), row, 0, 1, 2);
         body->addWidget(panel_->editor(rule), row++, 2, 1, 2, Qt::AlignLeft);
