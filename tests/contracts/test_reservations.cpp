@@ -1,6 +1,6 @@
 // Bookings: the overlap rule they share with contracts, their add / change / cancel, the contract that takes
 // a booking's place, the opening dialog's refusal of a vehicle booked by another, and the planning board's
-// data (the fleet's lines by filter, the bars of a window of days).
+// data (the fleet's lines by filter, the bars of a window of days) and the board as printed.
 #include "contracts/contract_sheet.h"
 #include "contracts/contracts.h"
 #include "contracts/opening_dialog.h"
@@ -8,6 +8,8 @@
 #include "contracts/planning_screen.h"
 #include "contracts/reservation_dialog.h"
 #include "contracts/reservations.h"
+#include "customers/agency.h"
+#include "reports/report.h"
 #include "shell/main_window.h"
 #include "support/helpers.h"
 #include "support/screen_probe.h"
@@ -352,6 +354,58 @@ private slots:
         QCOMPARE(march.size(), 2);
         for (const PlanningBar& bar : march)
             QCOMPARE(bar.returned, bar.vehicle == "16-123-45");
+    }
+
+    // The four weeks in sight as printed: a holding's days in one cell (a contract's until the day before it
+    // is back, an overdue one through today), today marked; from each language's folder and as built in, on
+    // one landscape page with every tag filled.
+    void printedPlanning_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"FR", "AR", ""})
+            QTest::newRow(*language ? language : "built-in") << QString(language);
+    }
+
+    void printedPlanning() {
+        QFETCH(QString, language);
+        QCOMPARE(customers::Agency(*base_).save({{"nom_com", "SAHEL AUTO"}}).message, QString());
+        contracts::PlanningScreen screen(folder_->workspace(), *base_, language);
+        screen.setToday(today_);
+        const reports::Report report = screen.printed();
+        const reports::Report::Dataset vehicles = report.datasets.value("Vehicules");
+        QCOMPARE(vehicles.size(), 3);
+        const auto cellsOf = [&](int row) {
+            QStringList cells;
+            for (const QVariant& cell : vehicles.at(row).value("Cases").toList())
+                cells << QString("%1:%2")
+                             .arg(cell.toMap().value("nb").toInt())
+                             .arg(cell.toMap().value("txt").toString());
+            return cells;
+        };
+        // From Sunday 8 March to Saturday 4 April.
+        QStringList symbol(12, "1:");
+        symbol << "5:R" << QStringList(7, "1:") << "4:26/00001";
+        QCOMPARE(cellsOf(0), symbol);
+        QStringList peugeot{"3:26/00002"};
+        peugeot << QStringList(25, "1:");
+        QCOMPARE(cellsOf(1), peugeot);
+        QVERIFY(vehicles.at(0).value("Cases").toList().at(2).toMap().value("auj").toBool());
+        QVERIFY(report.datasets.value("Jours").at(2).value("auj").toBool());
+
+        folder_->installTemplates();
+        const reports::Engine engine(folder_->workspace(), language);
+        QString problem;
+        QCOMPARE(reports::Engine::pageSetupOf(
+                     *reports::Engine::readTemplate(engine.templatePath("Planning"), &problem))
+                     .orientation,
+                 QPageLayout::Landscape);
+        QString pdf;
+        QCOMPARE(testing::printOnOnePage(engine, report, folder_->root(),
+                                         QString("Planning-%1").arg(QTest::currentDataTag()), &pdf),
+                 QString());
+        const QString text = testing::pdfText(pdf);
+        for (const QString shown :
+             {"SAHEL AUTO", "08/03/2026", "04/04/2026", "16-123-45", "Peugeot 208", "26/00001", "26/00002"})
+            QVERIFY2(text.contains(shown), qPrintable(shown + "\n" + text));
     }
 };
 

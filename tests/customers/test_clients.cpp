@@ -162,7 +162,7 @@ private slots:
     void addAndUpdate() {
         Clients clients(*base_);
         QCOMPARE(clients.fields().first().column, QString("nom"));
-        QCOMPARE(clients.fields().last().column, QString("dai_pas"));
+        QCOMPARE(clients.fields().last().column, QString("motif_int"));
         for (const auto& field : clients.fields())
             QVERIFY(field.kind != store::FieldKind::Text);
 

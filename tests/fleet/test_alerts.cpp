@@ -134,6 +134,7 @@ private slots:
         QCOMPARE(window.alertBoard()->countText(Alert::Chain), QString("1"));
         QVERIFY(!window.alertBoard()->isShown(Alert::Oil));
         QVERIFY(!window.alertBoard()->isShown(Alert::Insurance));
+        QVERIFY(!window.alertBoard()->isShown(Alert::Departures));
 
         // A row's picture opens its list; closing the list arms the board again.
         QString caption;
@@ -179,6 +180,39 @@ private slots:
             QCOMPARE(listed(alert).size(), 2);
         QCOMPARE(sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0), SQLITE_OK);
         QVERIFY2(missed < 100, qPrintable(QString("%1 pages read for the lists").arg(missed)));
+    }
+
+    // The bookings leaving on the day: counted and listed with their customer, whatever else is booked.
+    void departuresOfTheDay_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("listed"); // registration, customer's name
+        QTest::newRow("today") << today_ << QStringList{"A BENALI AMINE", "B SONATRACH"};
+        QTest::newRow("tomorrow") << today_.addDays(1) << QStringList{"C HADJ SARA"};
+        QTest::newRow("a day without") << today_.addDays(2) << QStringList{};
+    }
+
+    void departuresOfTheDay() {
+        QFETCH(QDate, day);
+        QFETCH(QStringList, listed);
+        run("INSERT INTO vehicule (mate, mode, despo) VALUES ('A', 'Symbol', 1), ('B', 'Logan', 1), "
+            "('C', 'Picanto', 1)");
+        run("INSERT INTO client (cod_cli, nom, prenom) VALUES ('P\\0001', 'BENALI', 'AMINE'), "
+            "('P\\0002', 'HADJ', 'SARA')");
+        run("INSERT INTO Societe (cod_soc, nom_soc) VALUES ('S\\0001', 'SONATRACH')");
+        // Leaving today (two), tomorrow, and one that left yesterday and is still out today.
+        run("INSERT INTO reservation (mate, cod_cli, dat_res, dat_fin) VALUES "
+            "('A', 'P\\0001', '2026-12-12', '2026-12-15'), ('B', 'S\\0001', '2026-12-12', '2026-12-13'), "
+            "('C', 'P\\0002', '2026-12-13', '2026-12-20'), ('C', 'P\\0001', '2026-12-11', '2026-12-13')");
+        QString problem;
+        const auto counts = Alerts(*base_).counts(day, &problem);
+        QVERIFY2(counts, qPrintable(problem));
+        QCOMPARE((*counts)[std::size_t(Alert::Departures)], listed.size());
+        QStringList rows;
+        for (QSqlQuery query = Alerts(*base_).list(Alert::Departures, day); query.next();) {
+            QCOMPARE(query.value("dat_res").toString(), day.toString(Qt::ISODate));
+            rows << query.value("mate").toString() + ' ' + query.value("nom").toString();
+        }
+        QCOMPARE(rows, listed);
     }
 
     // A failing count is said once; the board is not armed again by it.

@@ -328,6 +328,9 @@ private slots:
                                               << "Date_facture_date_fac";
         QTest::newRow("a customer's reservations") << "DELETE FROM reservation WHERE cod_cli = ?"
                                                    << "reservation_cod_cli";
+        QTest::newRow("the bookings leaving on a day")
+            << "SELECT count(*) FROM reservation WHERE dat_fin > ? AND dat_res = ?"
+            << "reservation_dat_fin";
     }
 
     void lookupsSearchAnIndex() {

@@ -18,6 +18,7 @@
 #include "customers/agency_screen.h"
 #include "customers/customer_file_screen.h"
 #include "customers/driver_file.h"
+#include "customers/rental_checks.h"
 #include "fleet/alert_list.h"
 #include "fleet/expense_comparison_screen.h"
 #include "fleet/expense_screen.h"
@@ -97,6 +98,12 @@ void fill(store::Base& base) {
     query.exec("INSERT INTO reservation (mate, cod_cli, dat_res, dat_fin) VALUES "
                "('16-123-45', 'P\\0003', '2026-12-20', '2026-12-23'), ('31-777-16', 'S\\0001', '2026-12-14', "
                "'2026-12-21')");
+    // One leaving today, for the dashboard's row and its list.
+    query.exec("INSERT INTO reservation (mate, cod_cli, dat_res, dat_fin) VALUES "
+               "('09-555-31', 'P\\0002', date('now'), date('now', '+3 days'))");
+    // A client the agency no longer rents to, and what it asks of the others.
+    query.exec("UPDATE client SET interdit = 1, motif_int = 'Impayés du contrat 26/00002' "
+               "WHERE cod_cli = 'P\\0001'");
     query.exec("INSERT INTO Voiture_consomation (cod_mat, typ_con, dat_con, pri_con) VALUES "
                "('16-123-45', 'Vidange', '2026-11-05', 4500), ('16-123-45', 'Pneus', '2026-11-28', 36000), "
                "('16-123-45', 'تصليح المكابح', '2026-12-03', 12000)");
@@ -109,6 +116,8 @@ void fill(store::Base& base) {
                                   {"NIF", "000316098765432"},
                                   {"TEL", "041-23-45-67"},
                                   {"MOB", "0555-12-34-56"},
+                                  {"ans_permis", 2},
+                                  {"age_min", 25},
                                   {"log", png}});
     query.exec("INSERT INTO Voiture_consomation (cod_mat, typ_con, dat_con, pri_con, obs_con) VALUES "
                "('16-123-45', 'VIDANGE', '2026-11-03', 4500, 'Huile 5W30 et filtre'), "
@@ -311,9 +320,14 @@ int main(int argc, char** argv) {
             shoot(&screen, out + "/expense_comparison_" + suffix + ".png", true);
         }
         {
-            contracts::PlanningScreen screen(base);
+            contracts::PlanningScreen screen(folder.workspace(), base, code);
             screen.setToday(QDate(2026, 12, 12));
             shoot(&screen, out + "/planning_" + suffix + ".png");
+            reports::Prepared printed = reports::Engine(folder.workspace(), code).prepare(screen.printed());
+            if (printed.document) {
+                reports::PreviewDialog preview(std::move(printed.document), QStringLiteral("Planning"));
+                shoot(&preview, out + "/planning_print_" + suffix + ".png");
+            }
             contracts::ReservationDialog dialog(
                 base, {"16-123-45", "P\\0001", QDate(2026, 12, 20), QDate(2026, 12, 23), {}}, true);
             shoot(&dialog, out + "/reservation_" + suffix + ".png", true);
@@ -338,6 +352,13 @@ int main(int argc, char** argv) {
             customers::CustomerFileScreen screen(folder.workspace(), base, code,
                                                  customers::CustomerFileScreen::Kind::Clients);
             shoot(&screen, out + "/clients_" + suffix + ".png");
+            QMessageBox refusal(
+                QMessageBox::Warning, QStringLiteral("Tavorin"),
+                customers::RentalChecks::refusal(base, QStringLiteral("P\\0001"), QDate::currentDate()),
+                QMessageBox::Ok);
+            refusal.show();
+            QApplication::processEvents();
+            refusal.grab().save(out + "/rental_refusal_" + suffix + ".png");
         }
         {
             customers::CustomerFileScreen screen(folder.workspace(), base, code,

@@ -4,6 +4,7 @@
 
 #include "contracts/reservations.h"
 #include "customers/agency.h"
+#include "customers/rental_checks.h"
 #include "store/dialect.h"
 #include "store/formats.h"
 
@@ -300,6 +301,10 @@ store::Problem Contracts::open(ContractDraft& draft) const {
         return {QStringLiteral("end"), tr("Donnez la date de fin de la location.")};
     if (draft.days() <= 0)
         return {QStringLiteral("start"), datesWrong()};
+    // Checked for the day the keys are handed over.
+    if (const QString refused = customers::RentalChecks::refusal(base_, draft.customer, draft.start);
+        !refused.isEmpty())
+        return {QStringLiteral("customer"), refused};
     draft.number = draft.number.trimmed();
     if (!isWellFormedNumber(draft.number))
         return {QStringLiteral("number"), tr("Le numéro de contrat s'écrit AA/NNNNN, par exemple 24/00042.")};

@@ -102,9 +102,10 @@ public:
 
     // A new contract from the opening dialog, checked: a vehicle chosen, both dates, the end after the
     // start, a well-formed number no contract of the kind holds, no booking of another customer over those
-    // days. Its departure mileage is the vehicle's; it
-    // leaves from the agency's province (WILAYA) today, at the present time, unless the draft says otherwise.
-    // The problem names the field to go back to: "vehicle", "start", "end" or "number".
+    // days, a customer the agency rents to on the first day (customers::RentalChecks). Its departure mileage
+    // is the vehicle's; it leaves from the agency's province (WILAYA) today, at the present time, unless the
+    // draft says otherwise. The problem names the field to go back to: "vehicle", "start", "end", "number" or
+    // "customer" (the dialog cannot change that one).
     store::Problem open(ContractDraft& draft) const;
 
     std::optional<ContractDraft> load(const QString& number) const;

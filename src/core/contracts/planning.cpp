@@ -1,11 +1,14 @@
 #include "contracts/planning.h"
 
+#include "customers/agency.h"
 #include "store/dialect.h"
 #include "store/folding.h"
 #include "store/formats.h"
 #include "store/table.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace contracts {
 
@@ -140,6 +143,97 @@ QList<PlanningBar> Planning::bars(const QDate& from, const QDate& to) const {
         bars.append(bar);
     }
     return bars;
+}
+
+namespace {
+
+// What a cell of `span` days can show of a contract's number at the printed size, about `perDay`
+// characters a day: the whole number, its sequence without the year, or nothing (the colour says enough).
+QString printedNumber(const QString& number, int span, int perDay) {
+    const int room = span * perDay;
+    if (number.size() <= room)
+        return number;
+    QString sequence = number.mid(number.indexOf(QLatin1Char('/')) + 1);
+    while (sequence.size() > 1 && sequence.startsWith(QLatin1Char('0')))
+        sequence.remove(0, 1);
+    return sequence.size() <= room ? sequence : QString();
+}
+
+} // namespace
+
+reports::Report Planning::printed(const QList<PlanningRow>& rows, const QDate& from, int days) const {
+    const QDate to = from.addDays(days - 1);
+    reports::Report report;
+    report.templateName = QStringLiteral("Planning");
+    report.datasets.insert(QStringLiteral("Agence"), customers::agencyDataset(base_.database()));
+    // The day columns share what the registration and the model leave of the width.
+    constexpr double dayColumns = 78.0;
+    const reports::Report::Row period{{QStringLiteral("du"), store::formats::showDate(from)},
+                                      {QStringLiteral("au"), store::formats::showDate(to)},
+                                      {QStringLiteral("larg"), QString::number(dayColumns / days, 'f', 2)}};
+    report.datasets.insert(QStringLiteral("Periode"), {period});
+    reports::Report::Dataset header;
+    for (int i = 0; i < days; ++i) {
+        const QDate day = from.addDays(i);
+        reports::Report::Row row{{QStringLiteral("jour"), day.toString(QStringLiteral("dd"))},
+                                 {QStringLiteral("auj"), day == today_}};
+        for (int weekday = 1; weekday <= 7; ++weekday)
+            row.insert(QStringLiteral("j%1").arg(weekday), day.dayOfWeek() == weekday);
+        header.append(row);
+    }
+    report.datasets.insert(QStringLiteral("Jours"), header);
+    // Right-to-left templates list a row's cells in the order they are seen, the last day first.
+    report.datasets.insert(QStringLiteral("JoursInv"),
+                           reports::Report::Dataset(header.crbegin(), header.crend()));
+
+    QHash<QString, QList<PlanningBar>> byVehicle;
+    for (const PlanningBar& bar : bars(from, to))
+        byVehicle[bar.vehicle.toUpper()].append(bar);
+    // About 170 characters across the days at the printed size: 6 a day over four weeks.
+    const int perDay = std::max(2, 170 / std::max(days, 1));
+    reports::Report::Dataset vehicles;
+    for (const PlanningRow& line : rows) {
+        const QList<PlanningBar> held = byVehicle.value(line.vehicle.toUpper());
+        QList<int> owner(days, -1);
+        for (int b = 0; b < held.size(); ++b) {
+            const PlanningBar& bar = held.at(b);
+            const QDate lastHeld = bar.overdue ? bar.last : bar.last.addDays(-1);
+            for (QDate day = std::max(bar.first, from); day <= std::min(lastHeld, to); day = day.addDays(1)) {
+                int& taken = owner[int(from.daysTo(day))];
+                if (taken < 0)
+                    taken = b;
+            }
+        }
+        QVariantList cells;
+        for (int i = 0; i < days;) {
+            int end = i + 1;
+            if (owner.at(i) >= 0) {
+                while (end < days && owner.at(end) == owner.at(i))
+                    ++end;
+            }
+            QVariantMap cell{{QStringLiteral("nb"), end - i}};
+            if (owner.at(i) < 0) {
+                cell.insert(QStringLiteral("auj"), from.addDays(i) == today_);
+            } else {
+                const PlanningBar& bar = held.at(owner.at(i));
+                const bool booking = bar.kind == PlanningBar::Kind::Reservation;
+                cell.insert(QStringLiteral("txt"),
+                            booking ? QStringLiteral("R") : printedNumber(bar.number, end - i, perDay));
+                cell.insert(QStringLiteral("cc"), bar.kind == PlanningBar::Kind::IndividualContract);
+                cell.insert(QStringLiteral("cs"), bar.kind == PlanningBar::Kind::CompanyContract);
+                cell.insert(QStringLiteral("r"), booking);
+            }
+            cells.append(cell);
+            i = end;
+        }
+        vehicles.append(
+            reports::Report::Row{{QStringLiteral("mate"), line.vehicle},
+                                 {QStringLiteral("mode"), line.model},
+                                 {QStringLiteral("Cases"), cells},
+                                 {QStringLiteral("CasesInv"), QVariantList(cells.crbegin(), cells.crend())}});
+    }
+    report.datasets.insert(QStringLiteral("Vehicules"), vehicles);
+    return report;
 }
 
 } // namespace contracts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/report.h"
 #include "store/base.h"
 
 #include <QDate>
@@ -52,6 +53,20 @@ public:
     QList<PlanningRow> vehicles(const Filter& filter) const;
     // The contracts and bookings whose days meet [from, to], of every vehicle.
     QList<PlanningBar> bars(const QDate& from, const QDate& to) const;
+
+    // The board as printed (template Planning) for `days` days from `from`, the lines given:
+    //   Agence    the letterhead;
+    //   Periode   du, au (dd/MM/yyyy), larg (the width of a day's column, in percent of the page);
+    //   Jours     one row a day: jour (dd), j1..j7 (true on its day of the week, Monday 1, for the
+    //             template's own initials), auj (today);
+    //   Vehicules one row a vehicle: mate, mode, Cases (its days, a holding's days taken together in one
+    //             cell): nb (days covered), txt (the contract's number, shortened to its sequence or left
+    //             out when the cell is too narrow; R for a booking), cc / cs / r (an individual contract,
+    //             a company's, a booking), auj (a free day that is today);
+    //   JoursInv, Vehicules.CasesInv  the same days from the last, for right-to-left templates.
+    // A contract holds its days from the first to the day before it is back (so that another may leave that
+    // day), an overdue one through today; where two meet on a day the first found keeps it.
+    reports::Report printed(const QList<PlanningRow>& rows, const QDate& from, int days) const;
 
 private:
     store::Base& base_;

@@ -47,6 +47,17 @@ const store::TableDescription& agencyTable() {
              .kind = store::FieldKind::Option,
              .choices = {QT_TRANSLATE_NOOP("customers::Agency", "Comme jusqu'ici (DEUX MILLES)"),
                          QT_TRANSLATE_NOOP("customers::Agency", "Orthographe standard (DEUX MILLE)")}});
+        // What the agency asks before handing over the keys: 0 or nothing, no check.
+        d.fields.append(
+            {.column = QStringLiteral("ans_permis"),
+             .label = QT_TRANSLATE_NOOP("customers::Agency", "Ancienneté minimale du permis (années)"),
+             .kind = store::FieldKind::Whole,
+             .limit = 2});
+        d.fields.append(
+            {.column = QStringLiteral("age_min"),
+             .label = QT_TRANSLATE_NOOP("customers::Agency", "Âge minimal du conducteur (années)"),
+             .kind = store::FieldKind::Whole,
+             .limit = 2});
         d.fields.append({.column = QStringLiteral("log"),
                          .label = QT_TRANSLATE_NOOP("customers::Agency", "Logo"),
                          .kind = store::FieldKind::Image});
@@ -71,6 +82,12 @@ store::Record Agency::load() const {
 }
 
 store::Problem Agency::save(const store::Record& agency) {
+    // Two digits are the field's own limit; the licence's years stop sooner, as the base does.
+    const store::Field* licence = agencyTable().field(QStringLiteral("ans_permis"));
+    if (const QVariant years = agencyTable().stored(*licence, agency.value(licence->column), nullptr);
+        !years.isNull() && years.toLongLong() > longestLicenceYears)
+        return {licence->column,
+                tr("« %1 » : de 0 à %2 ans.").arg(agencyTable().label(*licence)).arg(longestLicenceYears)};
     store::Record fields = agency;
     fields.remove(QStringLiteral("rowid"));
     if (fields.value(QStringLiteral("log")).toByteArray().isEmpty())

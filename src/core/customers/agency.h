@@ -9,8 +9,9 @@
 
 namespace customers {
 
-// The agency's identity: the one row of Agence, keyed by its rowid, whose fields head every document, and
-// how its invoices spell amounts in French words (orth_mont).
+// The agency's identity: the one row of Agence, keyed by its rowid, whose fields head every document, how
+// its invoices spell amounts in French words (orth_mont), and what it asks of a client before renting
+// (ans_permis, age_min: see customers::RentalChecks).
 const store::TableDescription& agencyTable();
 
 class Agency {
@@ -26,6 +27,9 @@ public:
     store::Problem save(const store::Record& agency);
 
     static QString saved();
+
+    // The most years of licence the agency may ask for (the base's own bound); the age stops at two digits.
+    static constexpr int longestLicenceYears = 50;
 
 private:
     QVariant firstRow() const;

@@ -98,7 +98,14 @@ std::optional<Record> CustomerFile::load(const QString& number) const {
 }
 
 store::Problem CustomerFile::problemWith(const Record& record) const {
-    return kind_.description.check(record);
+    if (store::Problem problem = kind_.description.check(record))
+        return problem;
+    // A mark nobody can explain later is no help at the counter.
+    if (record.value(QStringLiteral("interdit")).toBool() &&
+        record.value(QStringLiteral("motif_int")).toString().trimmed().isEmpty())
+        return {QStringLiteral("motif_int"),
+                tr("Une fiche marquée « Ne pas louer » doit en donner le motif.")};
+    return {};
 }
 
 store::Problem CustomerFile::add(const Record& record) {
@@ -382,6 +389,9 @@ Clients::Clients(store::Base& base)
               {"num_pas", QT_TR_NOOP("N° passeport"), FieldKind::Capitals},
               {"dat_pas", QT_TR_NOOP("Date de sortie"), FieldKind::Date},
               {"dai_pas", QT_TR_NOOP("delivré par"), FieldKind::Capitals},
+              // Kept apart from the identity: whether the agency still rents to him, and why not.
+              {"interdit", QT_TR_NOOP("Ne pas louer"), FieldKind::Flag},
+              {"motif_int", QT_TR_NOOP("Motif"), FieldKind::Capitals},
           };
           for (const auto& field : panel)
               d.fields.append(

@@ -82,7 +82,7 @@ public:
 
     std::optional<Record> load(const QString& number) const;
     // Why the record cannot be stored (a value longer than its field allows, a date that is no date, a column
-    // that is no field), naming the field; empty when it can.
+    // that is no field, a "Ne pas louer" mark without its motif), naming the field; empty when it can.
     store::Problem problemWith(const Record& record) const;
     // Stores a new entry under the number proposeNumber() gave, or the fields present in `record` of an
     // existing one; capitals are applied where the field says. On failure nothing is stored and the problem

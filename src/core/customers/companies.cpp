@@ -35,6 +35,8 @@ Companies::Companies(store::Base& base)
               {"nif", QT_TR_NOOP("NIF"), FieldKind::Capitals, 15},
               {"TEL", QT_TR_NOOP("Téléphone"), FieldKind::Capitals, 0},
               {"FAX", QT_TR_NOOP("Fax"), FieldKind::Capitals, 0},
+              {"interdit", QT_TR_NOOP("Ne pas louer"), FieldKind::Flag, 0},
+              {"motif_int", QT_TR_NOOP("Motif"), FieldKind::Capitals, 0},
           };
           for (const auto& field : panel) {
               const QString column = QLatin1String(field.column);

@@ -27,18 +27,29 @@ QString condition(Alert alert) {
     case Alert::Inspection:
         return QStringLiteral("da_fi_sc IS NOT NULL AND %1 <= alr_sc")
             .arg(store::dialect::daysFromTo(QStringLiteral("?"), QStringLiteral("da_fi_sc")));
+    case Alert::Departures:
+        // A booking is back after it leaves, so those leaving today are among those back after today:
+        // reservation_dat_fin serves, from today's end on, without reading the bookings already over.
+        return QStringLiteral("dat_fin > ? AND dat_res = ?");
     }
     return QStringLiteral("0");
 }
 
-bool usesToday(Alert alert) {
-    return alert == Alert::Insurance || alert == Alert::Inspection;
+QString tableOf(Alert alert) {
+    return alert == Alert::Departures ? QStringLiteral("reservation") : QStringLiteral("vehicule");
 }
 
 QVariantList todayFor(Alert alert, const QDate& today) {
-    if (!usesToday(alert))
-        return {};
-    return {today.toString(Qt::ISODate)};
+    const QString day = today.toString(Qt::ISODate);
+    if (alert == Alert::Departures)
+        return {day, day};
+    if (alert == Alert::Insurance || alert == Alert::Inspection)
+        return {day};
+    return {};
+}
+
+QString countOf(Alert alert) {
+    return QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tableOf(alert), condition(alert));
 }
 
 QVariantMap rowOf(QSqlQuery& query) {
@@ -52,18 +63,14 @@ QVariantMap rowOf(QSqlQuery& query) {
 } // namespace
 
 int Alerts::count(Alert alert, const QDate& today) const {
-    QSqlQuery query =
-        store::runBound(base_, QStringLiteral("SELECT count(*) FROM vehicule WHERE ") + condition(alert),
-                        todayFor(alert, today));
+    QSqlQuery query = store::runBound(base_, countOf(alert), todayFor(alert, today));
     return query.next() ? query.value(0).toInt() : -1;
 }
 
-std::optional<std::array<int, 6>> Alerts::counts(const QDate& today, QString* problem) const {
-    std::array<int, 6> result{};
+std::optional<AlertCounts> Alerts::counts(const QDate& today, QString* problem) const {
+    AlertCounts result{};
     for (std::size_t i = 0; i < allAlerts.size(); ++i) {
-        QSqlQuery query = store::runBound(
-            base_, QStringLiteral("SELECT count(*) FROM vehicule WHERE ") + condition(allAlerts[i]),
-            todayFor(allAlerts[i], today));
+        QSqlQuery query = store::runBound(base_, countOf(allAlerts[i]), todayFor(allAlerts[i], today));
         if (!query.next()) {
             if (problem)
                 *problem = tr("Les alertes du parc n'ont pas pu être calculées : %1")
@@ -76,12 +83,24 @@ std::optional<std::array<int, 6>> Alerts::counts(const QDate& today, QString* pr
 }
 
 QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
+    if (alert == Alert::Departures) {
+        // cod_cli holds a client's number or a company's: the name is the one of whichever it is.
+        return store::runBound(
+            base_,
+            QStringLiteral(
+                "SELECT r.mate, v.mode, r.cod_cli, coalesce(nullif(trim(coalesce(cl.nom, '') || ' ' || "
+                "coalesce(cl.prenom, '')), ''), s.nom_soc) AS nom, r.dat_res, r.dat_fin FROM reservation r "
+                "LEFT JOIN vehicule v ON v.mate = r.mate LEFT JOIN client cl ON cl.cod_cli = r.cod_cli "
+                "LEFT JOIN Societe s ON s.cod_soc = r.cod_cli WHERE r.dat_fin > ? AND r.dat_res = ? "
+                "ORDER BY r.mate"),
+            todayFor(alert, today), true);
+    }
     QString where = condition(alert);
     QString days = QStringLiteral("NULL");
     QVariantList values;
     if (alert == Alert::Available)
         where += QStringLiteral(" AND choix = 1");
-    if (usesToday(alert)) {
+    if (alert == Alert::Insurance || alert == Alert::Inspection) {
         const QString end =
             alert == Alert::Insurance ? QStringLiteral("da_fi_as") : QStringLiteral("da_fi_sc");
         days = store::dialect::wholeDaysFromTo(QStringLiteral("?"), end);
@@ -108,6 +127,13 @@ QList<store::Column> Alerts::columns(Alert alert) {
     case Alert::Available:
         return {registration, column("type", QT_TR_NOOP("type")), column("coul", QT_TR_NOOP("Couleur")),
                 model, column("despo", QT_TR_NOOP("désponible"), Shown::Flag)};
+    case Alert::Departures:
+        return {registration,
+                model,
+                column("cod_cli", QT_TR_NOOP("N° Client")),
+                column("nom", QT_TR_NOOP("Client")),
+                column("dat_res", QT_TR_NOOP("Premier jour"), Shown::Date),
+                column("dat_fin", QT_TR_NOOP("Dernier jour"), Shown::Date)};
     default:
         break;
     }

@@ -15,28 +15,32 @@
 namespace fleet {
 
 // What the dashboard counts about the fleet, in the order its rows stack.
-enum class Alert { Out, Available, Chain, Oil, Insurance, Inspection };
-inline constexpr std::array allAlerts = {Alert::Out, Alert::Available, Alert::Chain,
-                                         Alert::Oil, Alert::Insurance, Alert::Inspection};
+enum class Alert { Out, Available, Chain, Oil, Insurance, Inspection, Departures };
+inline constexpr std::array allAlerts = {Alert::Out,       Alert::Available,  Alert::Chain,     Alert::Oil,
+                                         Alert::Insurance, Alert::Inspection, Alert::Departures};
+inline constexpr std::size_t alertCount = allAlerts.size();
+using AlertCounts = std::array<int, alertCount>;
 
 // The one place that says which vehicle is due for what. A vehicle is out when it is not available
 // (despo false); available when despo is true (its list shows only those in service: choix true); due for
 // its chain or oil change when it has a margin and the distance left to the change is at most that margin
 // (a change already passed counts); due for its insurance or inspection when the days left to the end of
-// the period are at most its margin (an ended period counts, an empty end date never does). The board's
-// counts and the lists' rows come from the same conditions.
+// the period are at most its margin (an ended period counts, an empty end date never does). The departures
+// are the bookings whose first day is today, whatever their vehicle's state. The board's counts and the
+// lists' rows come from the same conditions.
 class Alerts {
     Q_DECLARE_TR_FUNCTIONS(fleet::Alerts)
 
 public:
     explicit Alerts(store::Base& base) : base_(base) {}
 
-    // The six counts, `today` taken once for all of them; nothing, with the reason, when the base fails.
-    std::optional<std::array<int, 6>> counts(const QDate& today, QString* problem) const;
+    // The counts, `today` taken once for all of them; nothing, with the reason, when the base fails.
+    std::optional<AlertCounts> counts(const QDate& today, QString* problem) const;
     int count(Alert alert, const QDate& today) const;
 
     // The vehicles behind an alert, by registration: mate, type, mode, coul, despo, ale_che, Ale_vid and, for
-    // insurance and inspection, nbrjoure (the days left, negative once ended).
+    // insurance and inspection, nbrjoure (the days left, negative once ended). The departures: mate, mode,
+    // cod_cli, nom (the client's or the company's name), dat_res, dat_fin.
     QSqlQuery list(Alert alert, const QDate& today) const;
     // The grid's columns for the alert's list.
     static QList<store::Column> columns(Alert alert);

@@ -1,6 +1,7 @@
 #include "contracts/planning_screen.h"
 
 #include "contracts/reservation_dialog.h"
+#include "reports/preview_dialog.h"
 #include "store/formats.h"
 #include "widgets/date_field.h"
 #include "widgets/prompter.h"
@@ -326,7 +327,16 @@ void PlanningBoard::mouseDoubleClickEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------
 
 PlanningScreen::PlanningScreen(store::Base& base, QWidget* parent)
-    : QWidget(parent), base_(base), planning_(base), today_(QDate::currentDate()) {
+    : PlanningScreen(nullptr, base, QString(), parent) {}
+
+PlanningScreen::PlanningScreen(const store::Workspace& workspace, store::Base& base,
+                               const QString& languageCode, QWidget* parent)
+    : PlanningScreen(&workspace, base, languageCode, parent) {}
+
+PlanningScreen::PlanningScreen(const store::Workspace* workspace, store::Base& base,
+                               const QString& languageCode, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), languageCode_(languageCode), base_(base), planning_(base),
+      today_(QDate::currentDate()) {
     setObjectName(QStringLiteral("planning"));
     setWindowTitle(tr("Planning"));
     QLabel* heading = widgets::titleStrip(tr("Planning"));
@@ -359,6 +369,10 @@ PlanningScreen::PlanningScreen(store::Base& base, QWidget* parent)
     day_->setDate(today_);
     auto* newButton = new QPushButton(tr("Nouvelle réservation"));
     newButton->setObjectName(QStringLiteral("newReservation"));
+    print_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Imprimer"));
+    print_->setObjectName(QStringLiteral("print"));
+    if (!workspace_) // nowhere to find the template in
+        print_->hide();
     auto* quitButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Quitter"));
     quitButton->setObjectName(QStringLiteral("quit"));
 
@@ -369,6 +383,7 @@ PlanningScreen::PlanningScreen(store::Base& base, QWidget* parent)
     moves->addWidget(weeks_);
     moves->addWidget(period_, 1);
     moves->addWidget(newButton);
+    moves->addWidget(print_);
     moves->addWidget(quitButton);
     auto* filters = new QHBoxLayout;
     filters->addWidget(new QLabel(tr("Modèle")));
@@ -395,6 +410,7 @@ PlanningScreen::PlanningScreen(store::Base& base, QWidget* parent)
             refresh();
     });
     connect(newButton, &QPushButton::clicked, this, &PlanningScreen::newReservation);
+    connect(print_, &QPushButton::clicked, this, &PlanningScreen::print);
     connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(board_, &PlanningBoard::barActivated, this, &PlanningScreen::openBar);
     connect(board_, &PlanningBoard::daysChosen, this,
@@ -445,6 +461,15 @@ void PlanningScreen::refresh() {
 void PlanningScreen::newReservation() {
     const QDate first = std::max(today_, from_);
     openBooking({QString(), QString(), first, first.addDays(1), {}}, false);
+}
+
+reports::Report PlanningScreen::printed() const {
+    return planning_.printed(board_->rows(), board_->from(), board_->days());
+}
+
+void PlanningScreen::print() {
+    if (workspace_)
+        reports::showPreview(*workspace_, languageCode_, printed(), windowTitle(), this);
 }
 
 void PlanningScreen::openBar(const PlanningBar& bar) {

@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace widgets {
 class DateField;
@@ -80,12 +81,15 @@ private:
 
 // "Planning": the board over 2, 4 or 8 weeks, moved by a week or back to today, filtered by model and by the
 // vehicles free or out on a day; bookings made by "Nouvelle réservation" or a drag over a line's days, opened
-// by a double-click; a contract's double-click opens its sheet.
+// by a double-click; a contract's double-click opens its sheet. "Imprimer" prints the lines and days in
+// sight (template Planning), when the screen is given a working folder to find its templates in.
 class PlanningScreen : public QWidget {
     Q_OBJECT
 
 public:
     PlanningScreen(store::Base& base, QWidget* parent = nullptr);
+    PlanningScreen(const store::Workspace& workspace, store::Base& base, const QString& languageCode,
+                   QWidget* parent = nullptr);
 
     PlanningBoard* board() const { return board_; }
     // The day the window starts on, and today (tests set it).
@@ -94,9 +98,13 @@ public:
     void moveBy(int weeks);
     void goToToday();
 
+    // What "Imprimer" prints: the board as it is shown.
+    reports::Report printed() const;
+
 public slots:
     void refresh();
     void newReservation();
+    void print();
 
 signals:
     void contractRequested(contracts::Kind kind, const QString& number);
@@ -104,12 +112,17 @@ signals:
     void bookingToContract(const contracts::Reservation& booking);
 
 private:
+    PlanningScreen(const store::Workspace* workspace, store::Base& base, const QString& languageCode,
+                   QWidget* parent);
     void openBar(const PlanningBar& bar);
     void openBooking(const Reservation& proposed, bool stored);
 
+    const store::Workspace* workspace_ = nullptr;
+    QString languageCode_;
     store::Base& base_;
     Planning planning_;
     PlanningBoard* board_ = nullptr;
+    QPushButton* print_ = nullptr;
     QComboBox* weeks_ = nullptr;
     QLineEdit* model_ = nullptr;
     QComboBox* state_ = nullptr;

@@ -39,7 +39,8 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     panel_ = new widgets::FieldPanel(table);
     panel_->setFrameShape(QFrame::NoFrame);
 
-    // Two columns of nine fields, the logo beside them, the spelling of the invoices under them.
+    // Two columns of nine fields, the logo beside them, the spelling of the invoices and the client checks
+    // under them.
     auto* body = new QGridLayout;
     body->setHorizontalSpacing(8);
     const int half = int((typed.size() + 1) / 2);
@@ -50,6 +51,13 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     }
     body->addWidget(panel_->caption(table::Agence::orth_mont), half, 0);
     body->addWidget(panel_->editor(table::Agence::orth_mont), half, 1, 1, 3, Qt::AlignLeft);
+    // What is asked of a client before the keys are handed over, 0 or empty for no check.
+    int row = half + 1;
+    for (const QLatin1String rule : {table::Agence::ans_permis, table::Agence::age_min}) {
+        panel_->editor(rule)->setFixedWidth(60);
+        body->addWidget(panel_->caption(rule), row, 0, 1, 2);
+        body->addWidget(panel_->editor(rule), row++, 2, 1, 2, Qt::AlignLeft);
+    }
     body->setColumnStretch(1, 1);
     body->setColumnStretch(3, 1);
     QWidget* logo = panel_->editor(table::Agence::log);
@@ -98,7 +106,7 @@ AgencyScreen::AgencyScreen(const store::Workspace& workspace, store::Base& base,
     connect(loadButton, &QPushButton::clicked, this, &AgencyScreen::chooseLogo);
 
     panel_->setRecord(agency_.load());
-    resize(802, 485);
+    resize(802, 540);
     if (parent) // centred on the main window
         move(parent->geometry().center() - rect().center());
     panel_->focusFirst();

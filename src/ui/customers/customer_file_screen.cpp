@@ -43,13 +43,14 @@ CustomerFileScreen::CustomerFileScreen(const store::Workspace& workspace, store:
     number_->setObjectName(file_->keyColumn());
     widgets::setReadOnly(number_, true);
     panel->layOutAsForm(clients ? tr("Numéro Client") : tr("N°"), number_);
-    // In the company file, Enter in "Fax" goes back to "NIF".
-    if (!clients) {
-        QStringList order;
-        for (const Field& field : file_->fields())
+    // Enter walks the identity; the "Ne pas louer" mark and its motif, seldom set, are left to Tab and the
+    // mouse. In the company file, Enter in "Fax" goes back to "NIF".
+    QStringList order;
+    for (const Field& field : file_->fields()) {
+        if (field.column != QLatin1String("interdit") && field.column != QLatin1String("motif_int"))
             order << field.column;
-        panel->setEnterOrder(order, table::Societe::nif);
     }
+    panel->setEnterOrder(order, clients ? QString() : table::Societe::nif);
 
     auto* contractButton = new QPushButton(tr("Créer Contrat"));
     contractButton->setObjectName(QStringLiteral("createContract"));

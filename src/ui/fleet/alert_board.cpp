@@ -25,6 +25,7 @@ const Row rows[] = {
     {QT_TRANSLATE_NOOP("fleet::AlertBoard", "Nombre de Véhicule de Changement vidange"),       QStyle::SP_DriveHDIcon,           "alertOil"},
     {QT_TRANSLATE_NOOP("fleet::AlertBoard", "Nombre de Véhicule de Changement d'Assurance"),   QStyle::SP_FileDialogDetailedView, "alertInsurance"},
     {QT_TRANSLATE_NOOP("fleet::AlertBoard", "Nombre de Véhicule de Changement  de Scanaire"),  QStyle::SP_MessageBoxWarning,     "alertInspection"},
+    {QT_TRANSLATE_NOOP("fleet::AlertBoard", "Réservations du jour"),                           QStyle::SP_FileDialogContentsView, "alertDepartures"},
 };
 // clang-format on
 
@@ -72,7 +73,7 @@ AlertBoard::AlertBoard(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void AlertBoard::show(const std::array<int, 6>& counts) {
+void AlertBoard::show(const AlertCounts& counts) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         counts_[i]->setText(QString::number(counts[i]));
         rows_[i]->setVisible(counts[i] > 0);

@@ -9,7 +9,7 @@ class QToolButton;
 
 namespace fleet {
 
-// The six alert rows of the dashboard: a picture that opens the list, the text, the count in yellow. A row
+// The alert rows of the dashboard: a picture that opens the list, the text, the count in yellow. A row
 // whose count is 0 is hidden and takes no room; all are hidden until the first refresh.
 class AlertBoard : public QWidget {
     Q_OBJECT
@@ -17,7 +17,7 @@ class AlertBoard : public QWidget {
 public:
     explicit AlertBoard(QWidget* parent = nullptr);
 
-    void show(const std::array<int, 6>& counts);
+    void show(const AlertCounts& counts);
     bool isShown(Alert alert) const;
     QString countText(Alert alert) const;
     QToolButton* picture(Alert alert) const { return pictures_.at(std::size_t(alert)); }
@@ -26,9 +26,9 @@ signals:
     void listRequested(fleet::Alert alert);
 
 private:
-    std::array<QWidget*, 6> rows_{};
-    std::array<QToolButton*, 6> pictures_{};
-    std::array<QLabel*, 6> counts_{};
+    std::array<QWidget*, alertCount> rows_{};
+    std::array<QToolButton*, alertCount> pictures_{};
+    std::array<QLabel*, alertCount> counts_{};
 };
 
 } // namespace fleet

@@ -32,6 +32,8 @@ const char* captionOf(Alert alert) {
         return QT_TRANSLATE_NOOP("fleet::AlertList", "Changement d'assurance");
     case Alert::Inspection:
         return QT_TRANSLATE_NOOP("fleet::AlertList", "Changement Scanaire");
+    case Alert::Departures:
+        return QT_TRANSLATE_NOOP("fleet::AlertList", "Réservations du jour");
     }
     return "";
 }

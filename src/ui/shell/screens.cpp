@@ -81,7 +81,8 @@ void provideScreens(MainWindow& window) {
         return new accounts::StatisticsScreen(window.base(), window.languageCode(), parent);
     });
     window.provide(Screen::Planning, [&window](QWidget* parent) {
-        auto* planning = new contracts::PlanningScreen(window.base(), parent);
+        auto* planning =
+            new contracts::PlanningScreen(window.workspace(), window.base(), window.languageCode(), parent);
         // Later, once the board's double-click has returned: the sheet takes the planning's place.
         QObject::connect(planning, &contracts::PlanningScreen::contractRequested, &window,
                          [&window](contracts::Kind kind, const QString& number) {
