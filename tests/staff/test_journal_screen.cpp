@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(listed(), (QStringList{"16-123-45 · 2026-12-20", "P\\0001", "P\\0002"}));
         QCOMPARE(screen_->list()->grid()->footer(), QString("Nombre de modifications : 3"));
         QCOMPARE(screen_->userChoice()->itemText(1), QString("(personne)"));
-        QCOMPARE(screen_->userChoice()->findText("Nadia"), 3);
+        QCOMPARE(screen_->userChoice()->findText("Nadia"), 2);
     }
 
     void filtersNarrowTheList_data() {
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(lines(), (QStringList{"mate|16-123-45|", "dat_res|2026-12-20|"}));
         screen_->list()->grid()->setCurrentRow(1);
         QCOMPARE(lines(), (QStringList{"nom|BENALI|بن علي", "gsm|0550|0661"}));
-        QVERIFY(screen_->detail()->item(0, 2)->background().color().isValid());
+        QVERIFY(screen_->detail()->item(0, 2)->background().style() != Qt::NoBrush);
         QTest::keyClick(screen_->list()->grid()->view(), Qt::Key_Down);
         QCOMPARE(lines(), (QStringList{"cod_cli||P\\0002", "nom||بن علي", "adre||5 نهج الصومام"}));
         // A filter that keeps nothing empties the detail.

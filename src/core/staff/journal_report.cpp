@@ -3,6 +3,8 @@
 #include "customers/agency.h"
 #include "store/formats.h"
 
+#include <QDateTime>
+
 using namespace Qt::StringLiterals;
 
 namespace staff {
