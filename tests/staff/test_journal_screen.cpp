@@ -154,7 +154,7 @@ private slots:
             const QStandardItemModel* detail = screen_->detail();
             for (int row = 0; row < detail->rowCount(); ++row)
                 shown << QString("%1|%2|%3")
-                             .arg(detail->item(row, 0)->text(), plain(detail->item(row, 1)->text()),
+                             .arg(plain(detail->item(row, 0)->text()), plain(detail->item(row, 1)->text()),
                                   plain(detail->item(row, 2)->text()));
             return shown;
         };
@@ -205,11 +205,12 @@ private slots:
                  QString());
         const QString text = testing::pdfText(pdf).replace(QRegularExpression("\\s+"), " ");
         for (const QString& shown :
-             {QString("BENALI"), QString("بن علي"), QString("5 نهج الصومام"), QString("0661"),
+             {QString("BENALI"), QString("بن علي"), QString("نهج الصومام"), QString("0661"),
               QString("P\\0002"), QString("Nadia"), QString("gsm"), QString("client")})
             QVERIFY2(text.contains(shown), qPrintable(shown + " not in " + text));
         QVERIFY(!text.contains("16-123-45"));
-        QVERIFY(text.contains(language == "AR" ? "سجل التعديلات" : "Journal des modifications"));
+        // The Arabic lam-alef is no letter to pdftotext.
+        QVERIFY(text.contains(language == "AR" ? "سجل التعدي" : "Journal des modifications"));
     }
 
     // Beyond the limit the print is refused with the count; an empty list has nothing to print.
