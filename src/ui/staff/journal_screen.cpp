@@ -111,6 +111,11 @@ JournalScreen::JournalScreen(const store::Workspace& workspace, store::Base& bas
     lineGrid_->setObjectName(QStringLiteral("detail"));
     lineGrid_->setModel(lines_);
     lineGrid_->view()->setFocusPolicy(Qt::ClickFocus);
+    // The column's name as wide as it needs, before and after sharing the rest.
+    QHeaderView* header = lineGrid_->view()->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
     auto* detail = new QVBoxLayout;
     detail->addWidget(change_);
     detail->addWidget(lineGrid_, 1);
