@@ -81,18 +81,18 @@ JournalScreen::JournalScreen(const store::Workspace& workspace, store::Base& bas
     key_->setClearButtonEnabled(true);
     key_->setMinimumWidth(180);
     auto* filterBar = new QHBoxLayout;
-    const auto caption = [filterBar](const QString& text, QWidget* buddy) {
+    const auto captioned = [filterBar](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text);
         label->setBuddy(buddy);
         filterBar->addWidget(label);
         filterBar->addWidget(buddy);
     };
-    caption(tr("Du"), from_);
-    caption(tr("Au"), to_);
+    captioned(tr("Du"), from_);
+    captioned(tr("Au"), to_);
     filterBar->addSpacing(8);
-    caption(tr("Utilisateur"), user_);
-    caption(tr("Table"), table_);
-    caption(tr("Clé"), key_);
+    captioned(tr("Utilisateur"), user_);
+    captioned(tr("Table"), table_);
+    captioned(tr("Clé"), key_);
     filterBar->addStretch(1);
 
     // The list, newest first, read a page at a time.
