@@ -7,6 +7,7 @@
 #include "contract_list_cases.h"
 #include "expense_cases.h"
 #include "invoice_cases.h"
+#include "journal_cases.h"
 #include "planning_cases.h"
 #include "price_list_cases.h"
 #include "safekeeping_cases.h"
@@ -243,6 +244,11 @@ int main(int argc, char** argv) {
         err << "The price list cases could not be set up: " << problem << Qt::endl;
         return 1;
     }
+    bench::JournalCases journalCases;
+    if (const QString problem = journalCases.setUp(options); !problem.isEmpty()) {
+        err << "The journal cases could not be set up: " << problem << Qt::endl;
+        return 1;
+    }
     bench::PlanningCases planningCases;
     if (const QString problem = planningCases.setUp(options); !problem.isEmpty()) {
         err << "The planning cases could not be set up: " << problem << Qt::endl;
@@ -258,21 +264,22 @@ int main(int argc, char** argv) {
                  cases.summary() + contractCases.summary() + searchCases.summary() +
                      safekeepingCases.summary() + invoiceCases.summary() + expenseCases.summary() +
                      statisticsCases.summary() + chargeCases.summary() + contractListCases.summary() +
-                     priceListCases.summary() + planningCases.summary(),
+                     priceListCases.summary() + planningCases.summary() + journalCases.summary(),
                  collector);
     out << "\nCases:\n";
     for (const QString& note : cases.notes() + contractCases.notes() + searchCases.notes() +
                                    safekeepingCases.notes() + invoiceCases.notes() + expenseCases.notes() +
                                    statisticsCases.notes() + chargeCases.notes() + contractListCases.notes() +
-                                   priceListCases.notes() + planningCases.notes())
+                                   priceListCases.notes() + planningCases.notes() + journalCases.notes())
         out << "  " << note << "\n";
     if (plans) {
         out << "\nQuery plans of the statements each case runs (! marks a SCAN: a whole table or index "
                "read):\n";
-        for (const QString& line :
-             cases.plans() + contractCases.plans() + searchCases.plans() + safekeepingCases.plans() +
-                 invoiceCases.plans() + expenseCases.plans() + statisticsCases.plans() + chargeCases.plans() +
-                 contractListCases.plans() + priceListCases.plans() + planningCases.plans())
+        for (const QString& line : cases.plans() + contractCases.plans() + searchCases.plans() +
+                                       safekeepingCases.plans() + invoiceCases.plans() +
+                                       expenseCases.plans() + statisticsCases.plans() + chargeCases.plans() +
+                                       contractListCases.plans() + priceListCases.plans() +
+                                       planningCases.plans() + journalCases.plans())
             out << line << "\n";
     }
     return 0;

@@ -27,7 +27,7 @@ namespace bench {
 namespace {
 
 // Raise it whenever what the generator writes changes, so cached bases are made anew.
-constexpr int generatorVersion = 5;
+constexpr int generatorVersion = 6;
 
 // Draws that are the same on every machine: the engine's sequence is fixed by the standard, the ranges are
 // our own (the standard distributions differ between libraries).
@@ -805,6 +805,29 @@ QString fill(sqlite3* db, int contractCount) {
             .text("ALGER");
         insert.row();
         check(insert);
+    }
+
+    // A year of the journal: a million changes, one every half minute or so, in order of time, signed by
+    // the agency's users or by nobody, on the tables the counter writes most.
+    {
+        const char* sql =
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999) "
+            "INSERT INTO journal (quand, qui, tabl, cle, operation, avant, apres) "
+            "SELECT strftime('%Y-%m-%dT%H:%M:%S', '2025-01-01', '+' || (i * 31536 / 1000) || ' seconds'), "
+            "CASE i % 5 WHEN 0 THEN NULL WHEN 1 THEN 'Samir' WHEN 2 THEN 'Nadia' WHEN 3 THEN 'Karim' "
+            "ELSE 'أمينة' END, "
+            "CASE i % 4 WHEN 0 THEN 'CONTRAT_CLI' WHEN 1 THEN 'vehicule' WHEN 2 THEN 'client' ELSE 'Facture' "
+            "END, "
+            "CASE i % 4 WHEN 0 THEN '25/' || printf('%05d', i % 100000) WHEN 1 THEN '16-' || (100 + i % 900) "
+            "|| '-16' WHEN 2 THEN 'P\\' || printf('%04d', i % 9999 + 1) ELSE '25/' || printf('%04d', i % "
+            "9999) "
+            "END, "
+            "i % 3, "
+            "CASE WHEN i % 3 = 0 THEN NULL ELSE '{\"obs\":\"valeur ' || (i % 97) || '\"}' END, "
+            "CASE WHEN i % 3 = 2 THEN NULL ELSE '{\"obs\":\"قيمة ' || (i % 89) || '\"}' END "
+            "FROM n";
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            problems << QStringLiteral("journal: %1").arg(QString::fromUtf8(sqlite3_errmsg(db)));
     }
     return problems.join(QLatin1String("; "));
 }

@@ -28,10 +28,13 @@
 #include "shell/blank_forms.h"
 #include "shell/interface_language.h"
 #include "shell/main_window.h"
+#include "staff/journal_screen.h"
 #include "store/base.h"
 #include "store/formats.h"
 #include "support/temp_workspace.h"
 #include "widgets/date_field.h"
+#include "widgets/list_panel.h"
+#include "widgets/record_grid.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -150,6 +153,21 @@ void fill(store::Base& base) {
     query.exec(
         "INSERT INTO Chauffeur (cod_che, nom_che, pre_che, dat_che, tel_che) VALUES "
         "('007', 'HADJ', 'KARIM', '13/05/1980', '0550112233'), ('012', 'بن يوسف', 'مراد', NULL, NULL)");
+    // A day of the journal, signed and not, in both scripts.
+    query.exec(
+        QStringLiteral(
+            "INSERT INTO journal (quand, qui, tabl, cle, operation, avant, apres) VALUES "
+            "('%1T08:05:12', NULL, 'client', 'P\\0002', 0, NULL, '{\"cod_cli\":\"P\\\\0002\","
+            "\"nom\":\"بن علي\",\"prenom\":\"أمين\",\"gsm\":\"0661 22 33 44\",\"adre\":\"5 نهج "
+            "الصومام، وهران\"}'), "
+            "('%1T09:31:40', 'Nadia', 'client', 'P\\0001', 1, '{\"adre\":\"5 RUE DE LA SOUMMAM ORAN\","
+            "\"gsm\":\"0550 12 34 56\"}', '{\"adre\":\"12 نهج العربي بن مهيدي ORAN\",\"gsm\":\"0550 98 "
+            "76 54\"}'), "
+            "('%1T10:02:03', 'Samir', 'vehicule', '31-777-16', 1, '{\"OBS\":\"Climatisée\"}', "
+            "'{\"OBS\":\"تكييف هوائي\"}'), "
+            "('%1T11:15:00', 'Samir', 'reservation', '16-123-45 · 2026-12-20', 2, '{\"mate\":\"16-123-45\","
+            "\"cod_cli\":\"P\\\\0003\",\"dat_res\":\"2026-12-20\",\"dat_fin\":\"2026-12-23\"}', NULL)")
+            .arg(QDate::currentDate().toString(Qt::ISODate)));
 }
 
 // A screen of its own size (a dialog) is drawn as it opens; the others as large as the main window's area.
@@ -343,6 +361,11 @@ int main(int argc, char** argv) {
             dialog.toField()->setDate(QDate(2026, 12, 31));
             dialog.chooseVehicle(QStringLiteral("16-123-45"));
             shoot(&dialog, out + "/contract_lists_" + suffix + ".png", true);
+        }
+        {
+            staff::JournalScreen screen(folder.workspace(), base, code);
+            screen.list()->grid()->setCurrentRow(2);
+            shoot(&screen, out + "/journal_" + suffix + ".png");
         }
         {
             customers::DriverFile screen(base);

@@ -12,10 +12,6 @@ namespace staff {
 
 namespace {
 
-const QString listFields =
-    u"SELECT j.num AS num, j.quand AS quand, j.qui AS qui, j.tabl AS tabl, j.cle AS cle, "
-    u"j.operation AS operation"_s;
-
 QString quoted(const QString& text) {
     return u'\'' + QString(text).replace(u'\'', u"''"_s) + u'\'';
 }
@@ -55,6 +51,15 @@ JournalEntry entryOf(const QSqlQuery& query) {
 }
 
 const QString entryFields = u"SELECT num, quand, qui, tabl, cle, operation, avant, apres FROM journal j"_s;
+
+// The list's columns as the grid shows them (the time as dd/MM/yyyy HH:mm:ss, the operation named), each
+// under its field.
+QString listFields(const QList<store::Column>& columns) {
+    QString select = u"SELECT j.num AS num"_s;
+    for (const store::Column& column : columns)
+        select += u", "_s + column.sql() + u" AS "_s + column.field;
+    return select;
+}
 
 } // namespace
 
@@ -144,7 +149,7 @@ store::Filter JournalList::filterOf(const JournalFilter& filter) {
 
 QSqlQuery JournalList::rows(const store::Filter& filter) const {
     return store::runBound(base_,
-                           listFields + u" FROM journal j"_s + filter.whereClause() +
+                           listFields(columns()) + u" FROM journal j"_s + filter.whereClause() +
                                u" ORDER BY j.quand DESC, j.num DESC"_s,
                            filter.values, true);
 }
@@ -155,7 +160,7 @@ QSqlQuery JournalList::page(const store::Filter& filter, int offset, int limit, 
     Q_UNUSED(anchor);
     return store::runBound(
         base_,
-        listFields + u" FROM journal j"_s + filter.whereClause() +
+        listFields(columns()) + u" FROM journal j"_s + filter.whereClause() +
             (fromEnd ? u" ORDER BY j.quand, j.num"_s : u" ORDER BY j.quand DESC, j.num DESC"_s) +
             u" LIMIT ? OFFSET ?"_s,
         filter.values + QVariantList{limit, offset});

@@ -15,6 +15,7 @@
 #include "shell/blank_forms.h"
 #include "shell/language_dialog.h"
 #include "shell/main_window.h"
+#include "staff/journal_screen.h"
 #include "staff/sign_in_dialog.h"
 #include "staff/users_dialog.h"
 #include "store/restore_dialog.h"
@@ -101,6 +102,9 @@ void provideScreens(MainWindow& window) {
     });
     window.provide(Screen::Charges, [&window](QWidget* parent) {
         return new accounts::ChargeScreen(window.workspace(), window.base(), window.languageCode(), parent);
+    });
+    window.provide(Screen::Journal, [&window](QWidget* parent) {
+        return new staff::JournalScreen(window.workspace(), window.base(), window.languageCode(), parent);
     });
     window.provide(Screen::Vehicles,
                    [&window](QWidget* parent) { return new fleet::VehicleRegister(window.base(), parent); });
