@@ -1532,6 +1532,10 @@
         <source>du %1 au %2</source>
         <translation>من %1 إلى %2</translation>
     </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>طباعة</translation>
+    </message>
 </context>
 <context>
     <name>contracts::PrintButton</name>
@@ -1783,6 +1787,18 @@
         <source>Orthographe standard (DEUX MILLE)</source>
         <translation>الإملاء الفرنسي المعياري (DEUX MILLE)</translation>
     </message>
+    <message>
+        <source>Ancienneté minimale du permis (années)</source>
+        <translation>الأقدمية الدنيا لرخصة السياقة (سنوات)</translation>
+    </message>
+    <message>
+        <source>Âge minimal du conducteur (années)</source>
+        <translation>السن الأدنى للسائق (سنوات)</translation>
+    </message>
+    <message>
+        <source>« %1 » : de 0 à %2 ans.</source>
+        <translation>«%1»: من 0 إلى %2 سنة.</translation>
+    </message>
 </context>
 <context>
     <name>customers::AgencyScreen</name>
@@ -1917,6 +1933,14 @@
         <source>Numéro Client</source>
         <translation>رقم الزبون</translation>
     </message>
+    <message>
+        <source>Ne pas louer</source>
+        <translation>لا يؤجَّر له</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>السبب</translation>
+    </message>
 </context>
 <context>
     <name>customers::Companies</name>
@@ -1983,6 +2007,14 @@
     <message>
         <source>Libellé entreprise</source>
         <translation>اسم المؤسسة</translation>
+    </message>
+    <message>
+        <source>Ne pas louer</source>
+        <translation>لا يؤجَّر لها</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>السبب</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2101,10 @@
     <message>
         <source>N° contrat</source>
         <translation>رقم العقد</translation>
+    </message>
+    <message>
+        <source>Une fiche marquée « Ne pas louer » doit en donner le motif.</source>
+        <translation>البطاقة التي عليها علامة «لا يؤجَّر» يجب أن تذكر السبب.</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2291,29 @@
     </message>
 </context>
 <context>
+    <name>customers::RentalChecks</name>
+    <message>
+        <source>L&apos;entreprise %1 est marquée « Ne pas louer » : %2</source>
+        <translation>المؤسسة %1 عليها علامة «لا تؤجَّر»: %2</translation>
+    </message>
+    <message>
+        <source>Le client %1 est marqué « Ne pas louer » : %2</source>
+        <translation>الزبون %1 عليه علامة «لا يؤجَّر»: %2</translation>
+    </message>
+    <message>
+        <source>La date du permis du client manque : l&apos;agence demande un permis d&apos;au moins %1 an(s). Saisissez-la dans la fiche du client.</source>
+        <translation>تاريخ رخصة سياقة الزبون ناقص: تشترط الوكالة رخصة عمرها %1 سنة على الأقل. أدخله في بطاقة الزبون.</translation>
+    </message>
+    <message>
+        <source>Le permis du client date du %1 : l&apos;agence demande un permis d&apos;au moins %2 an(s).</source>
+        <translation>رخصة سياقة الزبون صادرة في %1: تشترط الوكالة رخصة عمرها %2 سنة على الأقل.</translation>
+    </message>
+    <message>
+        <source>Le client, né le %1, a %2 ans : l&apos;agence demande un âge minimal de %3 ans.</source>
+        <translation>الزبون المولود في %1 عمره %2 سنة: تشترط الوكالة سنًّا أدنى قدره %3 سنة.</translation>
+    </message>
+</context>
+<context>
     <name>fleet::AlertBoard</name>
     <message>
         <source>Nombre de Véhicule en sortie : </source>
@@ -2283,6 +2342,10 @@
     <message>
         <source>Véhicules Sorties</source>
         <translation>السيارات الخارجة</translation>
+    </message>
+    <message>
+        <source>Réservations du jour</source>
+        <translation>حجوزات اليوم</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2446,10 @@
         <source>Le tableau de bord compte aussi les véhicules disponibles hors service (« Choix » non coché) ; cette liste ne montre que ceux en service.</source>
         <translation>لوحة القيادة تحسب أيضا السيارات المتاحة خارج الخدمة (« الاختيار » غير مؤشر)؛ هذه القائمة لا تعرض إلا السيارات في الخدمة.</translation>
     </message>
+    <message>
+        <source>Réservations du jour</source>
+        <translation>حجوزات اليوم</translation>
+    </message>
 </context>
 <context>
     <name>fleet::Alerts</name>
@@ -2425,6 +2492,22 @@
     <message>
         <source>type</source>
         <translation>النوع</translation>
+    </message>
+    <message>
+        <source>N° Client</source>
+        <translation>رقم الزبون</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>الزبون</translation>
+    </message>
+    <message>
+        <source>Premier jour</source>
+        <translation>اليوم الأول</translation>
+    </message>
+    <message>
+        <source>Dernier jour</source>
+        <translation>اليوم الأخير</translation>
     </message>
 </context>
 <context>
@@ -3855,6 +3938,26 @@ L&apos;enregistrer quand même ?</source>
         <source>Planning</source>
         <translation>التخطيط</translation>
     </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>المستخدمون</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>سجل التعديلات</translation>
+    </message>
+    <message>
+        <source>Changer d&apos;utilisateur</source>
+        <translation>تغيير المستخدم</translation>
+    </message>
+    <message>
+        <source>Utilisateur : personne</source>
+        <translation>المستخدم: لا أحد</translation>
+    </message>
+    <message>
+        <source>Utilisateur : %1 (%2)</source>
+        <translation>المستخدم: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>shell::ScheduledTasks</name>
@@ -3931,6 +4034,372 @@ L&apos;enregistrer quand même ?</source>
     <message>
         <source>Le fichier de langue %1 ne peut pas être écrit : %2</source>
         <translation>تتعذّر الكتابة في ملف اللغة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>staff::JournalList</name>
+    <message>
+        <source>Ajout</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Date et heure</source>
+        <translation>التاريخ والساعة</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Clé</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Opération</source>
+        <translation>العملية</translation>
+    </message>
+</context>
+<context>
+    <name>staff::JournalReport</name>
+    <message>
+        <source>Le journal choisi compte %1 modifications : au-delà de %2, il ne s&apos;imprime pas. Réduisez la période ou choisissez un utilisateur, une table ou une clé.</source>
+        <translation>يضم السجل المختار %1 تعديلا: لا يطبع السجل إذا تجاوز %2 تعديلا. قلّص الفترة أو اختر مستخدما أو جدولا أو مفتاحا.</translation>
+    </message>
+    <message>
+        <source>Aucune modification ne répond à ce filtre : rien à imprimer.</source>
+        <translation>لا يوجد أي تعديل يوافق هذا الاختيار: لا شيء للطباعة.</translation>
+    </message>
+    <message>
+        <source>(personne)</source>
+        <translation>(لا أحد)</translation>
+    </message>
+    <message>
+        <source>(tous)</source>
+        <translation>(الكل)</translation>
+    </message>
+    <message>
+        <source>(toutes)</source>
+        <translation>(كل الجداول)</translation>
+    </message>
+</context>
+<context>
+    <name>staff::JournalScreen</name>
+    <message>
+        <source>Journal des modifications</source>
+        <translation>سجل التعديلات</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>(tous)</source>
+        <translation>(الكل)</translation>
+    </message>
+    <message>
+        <source>(personne)</source>
+        <translation>(لا أحد)</translation>
+    </message>
+    <message>
+        <source>(toutes)</source>
+        <translation>(كل الجداول)</translation>
+    </message>
+    <message>
+        <source>Du</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Au</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Clé</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Nombre de modifications : %1</source>
+        <translation>عدد التعديلات: %1</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>العمود</translation>
+    </message>
+    <message>
+        <source>Avant</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <source>%1 de %2 · %3</source>
+        <translation>%1 في الجدول %2 · %3</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+</context>
+<context>
+    <name>staff::Rights</name>
+    <message>
+        <source>Seul un gérant peut supprimer un contrat.</source>
+        <translation>حذف العقد من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut supprimer un client.</source>
+        <translation>حذف الزبون من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut supprimer une entreprise.</source>
+        <translation>حذف المؤسسة من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut supprimer une facture.</source>
+        <translation>حذف الفاتورة من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut supprimer une dépense.</source>
+        <translation>حذف المصروف من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut restaurer une archive.</source>
+        <translation>استرجاع الأرشيف من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut consulter les charges.</source>
+        <translation>الاطلاع على الأعباء من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut consulter les statistiques.</source>
+        <translation>الاطلاع على الإحصائيات من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut modifier les informations de l&apos;agence.</source>
+        <translation>تعديل معلومات الوكالة من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut modifier les modèles d&apos;impression.</source>
+        <translation>تعديل نماذج الطباعة من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut gérer les utilisateurs.</source>
+        <translation>تسيير المستخدمين من صلاحيات المسيّر وحده.</translation>
+    </message>
+    <message>
+        <source>Seul un gérant peut consulter le journal des modifications.</source>
+        <translation>الاطلاع على سجل التعديلات من صلاحيات المسيّر وحده.</translation>
+    </message>
+</context>
+<context>
+    <name>staff::SignInDialog</name>
+    <message>
+        <source>Connexion</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Base %1 : identifiez-vous.</source>
+        <translation>القاعدة %1: عرّف بنفسك.</translation>
+    </message>
+    <message>
+        <source>Nom d&apos;utilisateur</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Se connecter</source>
+        <translation>دخول</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>staff::SignInGate</name>
+    <message numerus="yes">
+        <source>Trop d&apos;essais manqués : attendez %n seconde(s) avant le prochain essai.</source>
+        <translation>
+            <numerusform>محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saisissez votre nom d&apos;utilisateur.</source>
+        <translation>أدخل اسم المستخدم.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nom ou mot de passe incorrect. Trop d&apos;essais manqués : attendez %n seconde(s) avant le prochain essai.</source>
+        <translation>
+            <numerusform>الاسم أو كلمة المرور غير صحيحة. محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>الاسم أو كلمة المرور غير صحيحة. محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>الاسم أو كلمة المرور غير صحيحة. محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>الاسم أو كلمة المرور غير صحيحة. محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>الاسم أو كلمة المرور غير صحيحة. محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+            <numerusform>الاسم أو كلمة المرور غير صحيحة. محاولات فاشلة كثيرة: انتظر %n ثانية قبل المحاولة التالية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nom ou mot de passe incorrect.</source>
+        <translation>الاسم أو كلمة المرور غير صحيحة.</translation>
+    </message>
+</context>
+<context>
+    <name>staff::Users</name>
+    <message>
+        <source>Gérant</source>
+        <translation>مسيّر</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>عون</translation>
+    </message>
+    <message>
+        <source>La liste des utilisateurs ne peut pas être lue : %1</source>
+        <translation>تعذّرت قراءة قائمة المستخدمين: %1</translation>
+    </message>
+    <message>
+        <source>Le mot de passe de l&apos;utilisateur %1 n&apos;est pas un mot de passe enregistré par le programme.</source>
+        <translation>كلمة مرور المستخدم %1 ليست كلمة مرور سجّلها البرنامج.</translation>
+    </message>
+    <message>
+        <source>Aucun gérant actif ne reste parmi les utilisateurs.</source>
+        <translation>لم يبق أي مسيّر نشط بين المستخدمين.</translation>
+    </message>
+    <message>
+        <source>Les utilisateurs de cette base ont été effacés hors du programme.</source>
+        <translation>حُذف مستخدمو هذه القاعدة خارج البرنامج.</translation>
+    </message>
+    <message>
+        <source>Saisissez le nom de l&apos;utilisateur.</source>
+        <translation>أدخل اسم المستخدم.</translation>
+    </message>
+    <message>
+        <source>Le nom d&apos;un utilisateur compte au plus %1 caractères.</source>
+        <translation>لا يتجاوز اسم المستخدم %1 حرفًا.</translation>
+    </message>
+    <message>
+        <source>L&apos;utilisateur %1 existe déjà.</source>
+        <translation>المستخدم %1 موجود من قبل.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe doit compter au moins %1 caractères.</source>
+        <translation>يجب أن تتكون كلمة المرور من %1 أحرف على الأقل.</translation>
+    </message>
+    <message>
+        <source>Le premier utilisateur doit être un gérant actif.</source>
+        <translation>يجب أن يكون المستخدم الأول مسيّرًا نشطًا.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas pu être chiffré (mémoire insuffisante).</source>
+        <translation>تعذّر تشفير كلمة المرور (الذاكرة غير كافية).</translation>
+    </message>
+    <message>
+        <source>L&apos;utilisateur %1 n&apos;existe pas.</source>
+        <translation>المستخدم %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>%1 est le dernier gérant actif : l&apos;agence ne pourrait plus gérer ses utilisateurs. Nommez d&apos;abord un autre gérant.</source>
+        <translation>%1 هو آخر مسيّر نشط: لن تتمكن الوكالة من تسيير مستخدميها. عيّن مسيّرًا آخر أولًا.</translation>
+    </message>
+    <message>
+        <source>%1 La base est ouverte en lecture seule, sans gérant : restaurez-la depuis une archive.</source>
+        <translation>%1 فُتحت القاعدة للقراءة فقط، دون مسيّر: استرجعها من أرشيف.</translation>
+    </message>
+</context>
+<context>
+    <name>staff::UsersDialog</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>المستخدمون</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>الدور</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <source>Peut se connecter</source>
+        <translation>يمكنه الدخول</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>التأكيد</translation>
+    </message>
+    <message>
+        <source>Laissez le mot de passe vide pour garder celui de l&apos;utilisateur.</source>
+        <translation>اترك كلمة المرور فارغة للإبقاء على كلمة مرور المستخدم.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Les deux mots de passe ne sont pas les mêmes.</source>
+        <translation>كلمتا المرور غير متطابقتين.</translation>
+    </message>
+    <message>
+        <source>L&apos;utilisateur %1 n&apos;existe pas.</source>
+        <translation>المستخدم %1 غير موجود.</translation>
     </message>
 </context>
 <context>
