@@ -270,7 +270,8 @@ private slots:
             named << match.captured(1);
         }
         for (const store::Field& field : customers::agencyTable().fields) {
-            if (field.column != "orth_mont") // the invoices' spelling, no part of the letterhead
+            // The invoices' spelling and the checks before a rental are no part of the letterhead.
+            if (field.column != "orth_mont" && field.column != "ans_permis" && field.column != "age_min")
                 QVERIFY2(named.contains(field.column), qPrintable(field.column));
         }
 

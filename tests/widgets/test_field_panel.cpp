@@ -78,8 +78,13 @@ private slots:
     // Enter walks the fields in order, an empty date field included, and the walk stays in sight.
     void enterMovesOnAndTheFocusedFieldIsInSight() {
         QSignalSpy done(panel_, &widgets::FieldPanel::lastFieldDone);
+        // The do-not-rent mark and its reason are set on purpose, never reached by Enter (as the client file
+        // orders it).
+        QStringList columns = panel_->columns();
+        columns.removeAll("interdit");
+        columns.removeAll("motif_int");
+        panel_->setEnterOrder(columns);
         panel_->focusFirst();
-        const QStringList columns = panel_->columns();
         for (qsizetype i = 0; i + 1 < columns.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), probe_.line(columns.at(i)));
             probe_.press(columns.at(i));

@@ -12,9 +12,9 @@ class FieldPanel;
 namespace customers {
 
 // The agency's identity, edited in one screen: its eighteen fields, its logo, how its invoices spell
-// amounts in French words and what it asks of a client before renting. Nothing reaches the base before "Enregistrer" (Enter in the last field too);
-// leaving by "Quitter" or Escape drops what was typed. "voir" prints the letterhead's test page with what is
-// on the screen.
+// amounts in French words and what it asks of a client before renting. Nothing reaches the base before
+// "Enregistrer" (Enter in the last field too); leaving by "Quitter" or Escape drops what was typed. "voir"
+// prints the letterhead's test page with what is on the screen.
 class AgencyScreen : public QDialog {
     Q_OBJECT
 
