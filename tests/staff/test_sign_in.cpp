@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(gate.signIn(*base_, user, password).message, QString());
         const bool manager = user == "Samir";
         QCOMPARE(window.findChild<QLabel*>("userPanel")->text(),
-                 QString("Utilisateur : %1 (%2)").arg(user, manager ? "Gérant" : "Agent"));
+                 QString("Utilisateur : %1 (%2)")
+                     .arg(QChar(0x2068) + user + QChar(0x2069), manager ? "Gérant" : "Agent"));
         window.open(Screen::ClientFile);
         for (const shell::MenuEntry& entry : shell::menuEntries()) {
             if (!entry.screen || entry.place != shell::Place::SideMenu)

@@ -1,5 +1,7 @@
 #include "contracts/contract_lists_dialog.h"
 
+#include "widgets/bidi.h"
+
 #include "fleet/expenses.h"
 #include "reports/preview_dialog.h"
 #include "widgets/date_field.h"
@@ -24,10 +26,6 @@ using Button = widgets::Prompter::Button;
 namespace {
 
 // A label or registration in the other script keeps its own order inside the line.
-QString isolated(const QString& value) {
-    return QChar(0x2068) + value + QChar(0x2069);
-}
-
 } // namespace
 
 ContractListsDialog::ContractListsDialog(const store::Workspace& workspace, store::Base& base,
@@ -47,9 +45,9 @@ ContractListsDialog::ContractListsDialog(const store::Workspace& workspace, stor
     vehicle_->setMinimumWidth(320);
     vehicle_->addItem(tr("Tous les véhicules"), QString());
     for (const fleet::VehicleChoice& choice : fleet::Expenses(base).vehicles())
-        vehicle_->addItem(choice.mode.isEmpty()
-                              ? isolated(choice.mate)
-                              : isolated(choice.mode) + QStringLiteral("  —  ") + isolated(choice.mate),
+        vehicle_->addItem(choice.mode.isEmpty() ? widgets::isolated(choice.mate)
+                                                : widgets::isolated(choice.mode) + QStringLiteral("  —  ") +
+                                                      widgets::isolated(choice.mate),
                           choice.mate);
     vehicle_->installEventFilter(this);
 

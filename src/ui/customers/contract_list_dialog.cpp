@@ -1,5 +1,7 @@
 #include "customers/contract_list_dialog.h"
 
+#include "widgets/bidi.h"
+
 #include "customers/companies.h"
 #include "reports/preview_dialog.h"
 #include "store/formats.h"
@@ -30,10 +32,6 @@ namespace customers {
 namespace {
 
 // A name or number written in the other script keeps its own order inside the sentence.
-QString isolated(const QString& value) {
-    return QChar(0x2068) + value + QChar(0x2069);
-}
-
 } // namespace
 
 ContractListDialog::ContractListDialog(const store::Workspace& workspace, CustomerFile& file,
@@ -113,7 +111,7 @@ void ContractListDialog::showCustomer() {
                                  .join(QLatin1Char(' '))
                                  .trimmed();
     customer_->setText((isCompany() ? tr("Entreprise N° %1 : %2") : tr("Client N° %1 : %2"))
-                           .arg(isolated(number_), isolated(name)));
+                           .arg(widgets::isolated(number_), widgets::isolated(name)));
 }
 
 widgets::RecordGrid* ContractListDialog::grid() const {

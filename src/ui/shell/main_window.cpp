@@ -16,6 +16,7 @@
 #include "store/archive_dialog.h"
 #include "store/catalogue_dialog.h"
 #include "store/restore_dialog.h"
+#include "widgets/bidi.h"
 #include "widgets/modal.h"
 #include "widgets/prompter.h"
 
@@ -266,7 +267,8 @@ QString MainWindow::signedInText() const {
     if (actor.name.isEmpty())
         return tr("Utilisateur : personne");
     return tr("Utilisateur : %1 (%2)")
-        .arg(actor.name, staff::Users::roleName(actor.manager ? staff::Role::Manager : staff::Role::Agent));
+        .arg(widgets::isolated(actor.name),
+             staff::Users::roleName(actor.manager ? staff::Role::Manager : staff::Role::Agent));
 }
 
 void MainWindow::signInIfNeeded() {

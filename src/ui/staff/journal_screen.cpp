@@ -1,5 +1,7 @@
 #include "staff/journal_screen.h"
 
+#include "widgets/bidi.h"
+
 #include "reports/preview_dialog.h"
 #include "staff/journal_report.h"
 #include "store/schema.h"
@@ -27,12 +29,8 @@ using widgets::prompter;
 namespace {
 
 // A value of either script keeps its own order, whatever the direction around it.
-QString isolated(const QString& value) {
-    return value.isEmpty() ? value : QChar(0x2068) + value + QChar(0x2069);
-}
-
 QStandardItem* cell(const QString& text, const QColor& background = {}) {
-    auto* item = new QStandardItem(isolated(text));
+    auto* item = new QStandardItem(widgets::isolated(text));
     item->setEditable(false);
     item->setToolTip(text);
     if (background.isValid())
@@ -178,9 +176,9 @@ void JournalScreen::showFocused() {
         change_->clear();
         return;
     }
-    change_->setText(
-        tr("%1 de %2 · %3")
-            .arg(JournalList::operationName(entry->operation), isolated(entry->table), isolated(entry->key)));
+    change_->setText(tr("%1 de %2 · %3")
+                         .arg(JournalList::operationName(entry->operation), widgets::isolated(entry->table),
+                              widgets::isolated(entry->key)));
     // What went is on red, what came on green: a changed value shows at a glance.
     const QColor gone(0xfd, 0xe2, 0xe2);
     const QColor come(0xe0, 0xf4, 0xe0);

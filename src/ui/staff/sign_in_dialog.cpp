@@ -1,5 +1,6 @@
 #include "staff/sign_in_dialog.h"
 
+#include "widgets/bidi.h"
 #include "widgets/prompter.h"
 
 #include <QFormLayout>
@@ -17,7 +18,7 @@ SignInDialog::SignInDialog(store::Base& base, SignInGate& gate, QWidget* parent)
     setObjectName(QStringLiteral("signInDialog"));
     setWindowTitle(tr("Connexion"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(tr("Base %1 : identifiez-vous.").arg(base_.fileName()));
+    auto* heading = new QLabel(tr("Base %1 : identifiez-vous.").arg(widgets::isolated(base_.fileName())));
     heading->setObjectName(QStringLiteral("heading"));
     layout->addWidget(heading);
 
