@@ -162,6 +162,91 @@ struct Cases::Private : CaseKit {
                 }
             }
         });
+        const auto addRaw = [this, write](const std::string& caseName,
+                                          const std::vector<raw::Script>& replayed) {
+            add(caseName, [this, write, replayed](benchmark::State& state) {
+                sqlite3* db = writeRaw.handle();
+                int v = write.nextVariant ? write.nextVariant(db) : 0;
+                for (auto _ : state) {
+                    if (!write.before.isEmpty()) {
+                        state.PauseTiming();
+                        const QString problem = raw::run(db, write.before);
+                        state.ResumeTiming();
+                        if (!problem.isEmpty()) {
+                            skip(state, problem);
+                            break;
+                        }
+                    }
+                    if (const QString problem = raw::run(db, replayed[size_t(v)]); !problem.isEmpty()) {
+                        skip(state, problem);
+                        break;
+                    }
+                    v = (v + 1) % write.variants;
+                }
+            });
+        };
+        addRaw(name + "/raw", scripts);
+        // The same statements without the journal's rows: what the journal adds to the write.
+        std::vector<raw::Script> unjournaled = scripts;
+        for (raw::Script& script : unjournaled)
+            script.removeIf([](const raw::Statement& statement) {
+                return statement.sql.trimmed().startsWith("INSERT INTO journal");
+            });
+        addRaw(name + "/raw_no_journal", unjournaled);
+        summary << SummaryRow{title + QStringLiteral(": with its journal rows / without them"),
+                              name + "/raw",
+                              name + "/raw_no_journal",
+                              0,
+                              1.2,
+                              {},
+                              0};
+        summary << SummaryRow{title, name + "/program", name + "/raw", targetMs, 1.5, {}, 0};
+        return {};
+    }
+
+    // A write on the copy: `before` (untimed, on the connection that then writes) puts the base in the state
+    // the write starts from, and `follow` (untimed) lets the program's side catch up with it; `variants`
+    // alternate, each recorded from one run; `nextVariant` tells which one the base is ready for.
+    struct Write {
+        std::function<QString()> program;
+        raw::Script before;
+        std::function<void()> follow;
+        int variants = 1;
+        std::function<int(sqlite3*)> nextVariant;
+    };
+
+    QString addWrite(const QString& title, const std::string& name, const Write& write, double targetMs) {
+        std::vector<raw::Script> scripts;
+        for (int v = 0; v < write.variants; ++v) {
+            if (const QString problem = raw::run(writeHandle(), write.before); !problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(title, problem);
+            raw::Recorder recorder(writeHandle());
+            if (const QString problem = write.program(); !problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(title, problem);
+            if (!recorder.problem().isEmpty())
+                return recorder.problem();
+            scripts.push_back(recorder.script());
+        }
+        recorded.append({title, scripts.front()});
+        add(name + "/program", [this, write](benchmark::State& state) {
+            for (auto _ : state) {
+                if (!write.before.isEmpty() || write.follow) {
+                    state.PauseTiming();
+                    const QString problem = raw::run(writeHandle(), write.before);
+                    if (write.follow)
+                        write.follow();
+                    state.ResumeTiming();
+                    if (!problem.isEmpty()) {
+                        skip(state, problem);
+                        break;
+                    }
+                }
+                if (const QString problem = write.program(); !problem.isEmpty()) {
+                    skip(state, problem);
+                    break;
+                }
+            }
+        });
         add(name + "/raw", [this, write, scripts](benchmark::State& state) {
             sqlite3* db = writeRaw.handle();
             int v = write.nextVariant ? write.nextVariant(db) : 0;

@@ -207,11 +207,39 @@ QString ContractCases::Private::setUpSave() {
             }
         }
     });
+    // The same statements without the journal's rows: what the journal adds to a save.
+    raw::Script unjournaled = script;
+    unjournaled.removeIf([](const raw::Statement& statement) {
+        return statement.sql.trimmed().startsWith("INSERT INTO journal");
+    });
+    add("contract_save/raw_no_journal", [this, unjournaled, recordedNumber](benchmark::State& state) {
+        sqlite3* connection = writeRaw.handle();
+        for (auto _ : state) {
+            state.PauseTiming();
+            QString problem = freeVehicle(connection);
+            const QString number = problem.isEmpty() ? freshNumber(connection, &problem) : QString();
+            const raw::Script save = replaced(unjournaled, recordedNumber, number);
+            state.ResumeTiming();
+            if (problem.isEmpty())
+                problem = raw::run(connection, save);
+            if (!problem.isEmpty()) {
+                skip(state, problem);
+                break;
+            }
+        }
+    });
     summary << SummaryRow{QStringLiteral("contract save (new contract, vehicle marked out)"),
                           "contract_save/program",
                           "contract_save/raw",
                           10,
                           2,
+                          {},
+                          0};
+    summary << SummaryRow{QStringLiteral("contract save: with its journal rows / without them"),
+                          "contract_save/raw",
+                          "contract_save/raw_no_journal",
+                          0,
+                          1.2,
                           {},
                           0};
     return freeVehicle(db);

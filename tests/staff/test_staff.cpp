@@ -5,12 +5,14 @@
 #include "customers/companies.h"
 #include "fleet/expenses.h"
 #include "shell/navigation.h"
+#include "shell/scheduled_tasks.h"
 #include "staff/journal.h"
 #include "staff/rights.h"
 #include "staff/users.h"
 #include "store/table.h"
 #include "support/temp_workspace.h"
 
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QSqlQuery>
 
@@ -383,6 +385,34 @@ private slots:
         QCOMPARE(actual, keys);
         for (int row = 0; row < numbers.size(); ++row)
             QCOMPARE(list.position(numbers.at(row), filter, keys.size()), std::optional<int>(row));
+    }
+
+    // The scheduled archive runs as the system's task, with no sign-in, and the archive carries the users and
+    // the journal.
+    void theScheduledArchiveCarriesUsersAndJournal() {
+        addManagerAndAgent();
+        const qint64 journalRows = lastJournalRow();
+        QVERIFY(journalRows >= 2);
+        base_->close();
+        const QString to = folder_->root() + "/SAUVE";
+        const auto result =
+            shell::ScheduledTasks::archive(folder_->workspace(), to, "Oran.tvb", QDate(2026, 12, 13));
+        QVERIFY2(result.ok, qPrintable(result.problem));
+        QDirIterator found(to, {"*.tvaf"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(found.hasNext());
+        const QString archive = found.next();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "archive");
+            db.setDatabaseName(archive);
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("SELECT (SELECT count(*) FROM utilisateur), (SELECT count(*) FROM journal)"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 2);
+            QCOMPARE(query.value(1).toLongLong(), journalRows);
+        }
+        QSqlDatabase::removeDatabase("archive");
     }
 
     // A base whose users cannot be trusted lets nobody in: it is told as damaged.
