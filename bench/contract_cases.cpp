@@ -191,43 +191,31 @@ QString ContractCases::Private::setUpSave() {
             }
         }
     });
-    add("contract_save/raw", [this, script, recordedNumber](benchmark::State& state) {
-        sqlite3* connection = writeRaw.handle();
-        for (auto _ : state) {
-            state.PauseTiming();
-            QString problem = freeVehicle(connection);
-            const QString number = problem.isEmpty() ? freshNumber(connection, &problem) : QString();
-            const raw::Script save = replaced(script, recordedNumber, number);
-            state.ResumeTiming();
-            if (problem.isEmpty())
-                problem = raw::run(connection, save);
-            if (!problem.isEmpty()) {
-                skip(state, problem);
-                break;
+    const auto addRaw = [this, recordedNumber](const std::string& name, const raw::Script& recorded) {
+        add(name, [this, recorded, recordedNumber](benchmark::State& state) {
+            sqlite3* connection = writeRaw.handle();
+            for (auto _ : state) {
+                state.PauseTiming();
+                QString problem = freeVehicle(connection);
+                const QString number = problem.isEmpty() ? freshNumber(connection, &problem) : QString();
+                const raw::Script save = replaced(recorded, recordedNumber, number);
+                state.ResumeTiming();
+                if (problem.isEmpty())
+                    problem = raw::run(connection, save);
+                if (!problem.isEmpty()) {
+                    skip(state, problem);
+                    break;
+                }
             }
-        }
-    });
+        });
+    };
+    addRaw("contract_save/raw", script);
     // The same statements without the journal's rows: what the journal adds to a save.
     raw::Script unjournaled = script;
     unjournaled.removeIf([](const raw::Statement& statement) {
         return statement.sql.trimmed().startsWith("INSERT INTO journal");
     });
-    add("contract_save/raw_no_journal", [this, unjournaled, recordedNumber](benchmark::State& state) {
-        sqlite3* connection = writeRaw.handle();
-        for (auto _ : state) {
-            state.PauseTiming();
-            QString problem = freeVehicle(connection);
-            const QString number = problem.isEmpty() ? freshNumber(connection, &problem) : QString();
-            const raw::Script save = replaced(unjournaled, recordedNumber, number);
-            state.ResumeTiming();
-            if (problem.isEmpty())
-                problem = raw::run(connection, save);
-            if (!problem.isEmpty()) {
-                skip(state, problem);
-                break;
-            }
-        }
-    });
+    addRaw("contract_save/raw_no_journal", unjournaled);
     summary << SummaryRow{QStringLiteral("contract save (new contract, vehicle marked out)"),
                           "contract_save/program",
                           "contract_save/raw",
