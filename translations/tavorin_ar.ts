@@ -1602,6 +1602,10 @@
         <source>Inconnu</source>
         <translation>غير معروف</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
 </context>
 <context>
     <name>contracts::Reservations</name>
@@ -1652,6 +1656,10 @@
     <message>
         <source>Annuler la réservation du véhicule %1 du %2 au %3 ?</source>
         <translation>إلغاء حجز السيارة %1 من %2 إلى %3؟</translation>
+    </message>
+    <message>
+        <source>La note d&apos;une réservation compte au plus %1 caractères.</source>
+        <translation>لا تتجاوز ملاحظة الحجز %1 حرفًا.</translation>
     </message>
 </context>
 <context>

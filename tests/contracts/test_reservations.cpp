@@ -136,8 +136,14 @@ private slots:
         QCOMPARE(booked->customerName, QString("HADJ SARA"));
         Reservation longer = *booked;
         longer.last = QDate(2026, 3, 28);
+        // The note taken on the telephone goes with the booking; one too long is refused, naming the limit.
+        longer.note = QString(101, QChar(0x0628));
+        QCOMPARE(r.change(*booked, longer).message,
+                 QString("La note d'une réservation compte au plus 100 caractères."));
+        longer.note = "سيارة بمقعد طفل · siège enfant";
         QCOMPARE(r.change(*booked, longer).message, QString());
         QCOMPARE(count("SELECT count(*) FROM reservation WHERE dat_fin = '2026-03-28'"), 1);
+        QCOMPARE(r.find("16-123-45", QDate(2026, 3, 20))->note, longer.note);
         // Moved onto the company's contract: refused, and the booking stays as it was.
         Reservation moved = longer;
         moved.first = QDate(2026, 4, 2);

@@ -60,6 +60,7 @@ const QStringList withoutLaterColumns = {
     "ALTER TABLE Societe DROP COLUMN motif_int",
     "DROP TABLE utilisateur",
     "DROP TABLE journal",
+    "ALTER TABLE reservation DROP COLUMN note",
 };
 
 // Runs `statements` on the file at `path` through a connection of its own.

@@ -53,7 +53,7 @@ const QList<QPair<QString, QString>> expectedTables = {
      "orth_mont:yesno ans_permis:years50 age_min:years99"},
     {"Charge", "NUM_CHA:long CHARGE:t50 DAT_charg:date MONTANT:currency OBS:t60"},
     {"Tbale_charg", "charge:t50"},
-    {"reservation", "mate:t12 cod_cli:t6 dat_res:date dat_fin:date mat_soi_a:t10 mat_soi_b:t10"},
+    {"reservation", "mate:t12 cod_cli:t6 dat_res:date dat_fin:date mat_soi_a:t10 mat_soi_b:t10 note:t100"},
     {"Passe", "Mot:t50"},
     // A "!" marks a column that must hold a value: neither none nor an empty text.
     {"utilisateur", "nom:t30! role:role! mot_passe:t255! actif:yesno!"},

@@ -126,9 +126,10 @@ QList<PlanningBar> Planning::bars(const QDate& from, const QDate& to) const {
     }
     QSqlQuery bookings = store::runBound(
         base_,
-        QStringLiteral("SELECT r.mate, r.cod_cli, r.dat_res, r.dat_fin, cl.nom, cl.prenom, s.nom_soc FROM "
-                       "reservation r LEFT JOIN client cl ON cl.cod_cli = r.cod_cli LEFT JOIN Societe s ON "
-                       "s.cod_soc = r.cod_cli WHERE r.dat_fin >= ? AND r.dat_res <= ?"),
+        QStringLiteral(
+            "SELECT r.mate, r.cod_cli, r.dat_res, r.dat_fin, cl.nom, cl.prenom, s.nom_soc, r.note FROM "
+            "reservation r LEFT JOIN client cl ON cl.cod_cli = r.cod_cli LEFT JOIN Societe s ON "
+            "s.cod_soc = r.cod_cli WHERE r.dat_fin >= ? AND r.dat_res <= ?"),
         {isoDate(from), isoDate(to)});
     while (bookings.next()) {
         PlanningBar bar;
@@ -140,6 +141,7 @@ QList<PlanningBar> Planning::bars(const QDate& from, const QDate& to) const {
         const QString person =
             QStringLiteral("%1 %2").arg(bookings.value(4).toString(), bookings.value(5).toString()).trimmed();
         bar.customerName = person.isEmpty() ? bookings.value(6).toString() : person;
+        bar.note = bookings.value(7).toString();
         bars.append(bar);
     }
     return bars;

@@ -25,8 +25,9 @@ struct PlanningBar {
     QString number; // the contract's number; empty for a booking
     QString customer;
     QString customerName;
-    QDate first; // leaves that day
-    QDate last;  // back that day (today for an overdue contract)
+    QString note; // a booking's
+    QDate first;  // leaves that day
+    QDate last;   // back that day (today for an overdue contract)
 
     QString label() const;
 };

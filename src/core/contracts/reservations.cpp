@@ -2,6 +2,8 @@
 
 #include "contracts/contracts.h"
 #include "store/formats.h"
+#include "store/schema.h"
+#include "store/table.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,12 +27,22 @@ QString joinedName(const QVariant& name, const QVariant& firstName, const QVaria
 
 // The customer's name beside a booking's cod_cli, which holds a client's number or a company's.
 const QString bookingColumns = QStringLiteral(
-    "r.mate, r.cod_cli, r.dat_res, r.dat_fin, cl.nom, cl.prenom, s.nom_soc FROM reservation r "
+    "r.mate, r.cod_cli, r.dat_res, r.dat_fin, cl.nom, cl.prenom, s.nom_soc, r.note FROM reservation r "
     "LEFT JOIN client cl ON cl.cod_cli = r.cod_cli LEFT JOIN Societe s ON s.cod_soc = r.cod_cli");
 
 Reservation bookingOf(const QSqlQuery& query) {
-    return {query.value(0).toString(), query.value(1).toString(), fromIso(query.value(2).toString()),
-            fromIso(query.value(3).toString()), joinedName(query.value(4), query.value(5), query.value(6))};
+    return {query.value(0).toString(),
+            query.value(1).toString(),
+            fromIso(query.value(2).toString()),
+            fromIso(query.value(3).toString()),
+            joinedName(query.value(4), query.value(5), query.value(6)),
+            query.value(7).toString()};
+}
+
+// An empty note is none.
+QVariant noteOf(const Reservation& reservation) {
+    const QString note = reservation.note.trimmed();
+    return note.isEmpty() ? QVariant() : QVariant(note);
 }
 
 store::Problem failed(const QString& what, const QSqlQuery& query) {
@@ -182,6 +194,10 @@ QString Reservations::conflictMessage(const QString& vehicle, const Holding& hol
 }
 
 store::Problem Reservations::check(const Reservation& reservation, const Reservation* ignoring) const {
+    if (const int limit = store::schema::textLimit(QStringLiteral("reservation"), QStringLiteral("note"));
+        store::characterCount(reservation.note.trimmed()) > limit)
+        return {QStringLiteral("note"),
+                tr("La note d'une réservation compte au plus %1 caractères.").arg(limit)};
     const QString vehicle = reservation.vehicle.trimmed();
     if (vehicle.isEmpty())
         return {QStringLiteral("vehicle"), tr("Choisissez le véhicule à réserver.")};
@@ -224,9 +240,10 @@ store::Problem Reservations::add(const Reservation& reservation) {
         return problem;
     QSqlQuery insert = store::runBound(
         base_,
-        QStringLiteral("INSERT INTO reservation (mate, cod_cli, dat_res, dat_fin) VALUES (?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO reservation (mate, cod_cli, dat_res, dat_fin, note) VALUES (?, ?, ?, ?, ?)"),
         {reservation.vehicle.trimmed(), reservation.customer.trimmed(), isoDate(reservation.first),
-         isoDate(reservation.last)});
+         isoDate(reservation.last), noteOf(reservation)});
     if (insert.lastError().isValid())
         return failed(store::Table::tr("L'enregistrement a échoué : %1"), insert);
     write.touches(QStringLiteral("reservation"));
@@ -246,10 +263,10 @@ store::Problem Reservations::change(const Reservation& original, const Reservati
     QSqlQuery update = store::runBound(
         base_,
         QStringLiteral(
-            "UPDATE reservation SET mate = ?, cod_cli = ?, dat_res = ?, dat_fin = ? WHERE mate = ? "
+            "UPDATE reservation SET mate = ?, cod_cli = ?, dat_res = ?, dat_fin = ?, note = ? WHERE mate = ? "
             "AND dat_res = ?"),
         {changed.vehicle.trimmed(), changed.customer.trimmed(), isoDate(changed.first), isoDate(changed.last),
-         original.vehicle, isoDate(original.first)});
+         noteOf(changed), original.vehicle, isoDate(original.first)});
     if (update.lastError().isValid())
         return failed(store::Table::tr("L'enregistrement a échoué : %1"), update);
     write.touches(QStringLiteral("reservation"));

@@ -21,6 +21,7 @@ struct Reservation {
     QDate first;          // dat_res: the day the vehicle leaves
     QDate last;           // dat_fin: the day it comes back
     QString customerName; // read from client or Societe; not stored
+    QString note{};       // what was said when it was taken
 
     bool sameBooking(const Reservation& other) const {
         return vehicle.compare(other.vehicle, Qt::CaseInsensitive) == 0 && first == other.first;

@@ -244,6 +244,8 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral(
                  "ALTER TABLE Agence ADD COLUMN ans_permis INTEGER CHECK (ans_permis BETWEEN 0 AND 50)"),
              QStringLiteral("ALTER TABLE Agence ADD COLUMN age_min INTEGER CHECK (age_min BETWEEN 0 AND 99)"),
+             // What was said on the telephone when a booking was taken.
+             QStringLiteral("ALTER TABLE reservation ADD COLUMN note TEXT CHECK (length(note) <= 100)"),
          } + created(QStringLiteral("utilisateur")) +
              created(QStringLiteral("journal"))}, // who may sign in, and who changed what
     };

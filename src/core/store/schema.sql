@@ -289,7 +289,8 @@ CREATE TABLE reservation (
     dat_res    TEXT CHECK (date(dat_res, '+0 days') IS dat_res),
     dat_fin    TEXT CHECK (date(dat_fin, '+0 days') IS dat_fin),
     mat_soi_a  TEXT CHECK (length(mat_soi_a) <= 10),
-    mat_soi_b  TEXT CHECK (length(mat_soi_b) <= 10)
+    mat_soi_b  TEXT CHECK (length(mat_soi_b) <= 10),
+    note       TEXT CHECK (length(note) <= 100)
 ) STRICT;
 CREATE INDEX reservation_cod_cli ON reservation (cod_cli);
 -- A vehicle's bookings by their first day (overlaps), and the bookings still to come (the planning).

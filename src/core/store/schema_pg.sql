@@ -324,7 +324,8 @@ CREATE TABLE reservation (
     dat_res    text CHECK (is_iso_date(dat_res)),
     dat_fin    text CHECK (is_iso_date(dat_fin)),
     mat_soi_a  text CHECK (length(mat_soi_a) <= 10),
-    mat_soi_b  text CHECK (length(mat_soi_b) <= 10)
+    mat_soi_b  text CHECK (length(mat_soi_b) <= 10),
+    note       text CHECK (length(note) <= 100)
 );
 CREATE INDEX reservation_cod_cli ON reservation (cod_cli);
 -- A vehicle's bookings by their first day (overlaps), and the bookings still to come (the planning).

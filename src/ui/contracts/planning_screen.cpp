@@ -263,11 +263,12 @@ bool PlanningBoard::viewportEvent(QEvent* event) {
                                   : bar->overdue                              ? tr("en retard")
                                                                               : tr("en cours");
             QToolTip::showText(help->globalPos(),
-                               QStringLiteral("%1%2\n%3 (%4)\n%5 → %6")
+                               QStringLiteral("%1%2\n%3 (%4)\n%5 → %6%7")
                                    .arg(kind, state.isEmpty() ? QString() : QStringLiteral(" — ") + state,
                                         bar->customerName, bar->customer,
                                         store::formats::showDate(bar->first),
-                                        store::formats::showDate(bar->last)),
+                                        store::formats::showDate(bar->last),
+                                        bar->note.isEmpty() ? QString() : u'\n' + bar->note),
                                viewport());
         } else {
             QToolTip::hideText();

@@ -1,6 +1,7 @@
 #include "contracts/reservation_dialog.h"
 
 #include "contracts/planning.h"
+#include "store/schema.h"
 #include "widgets/date_field.h"
 #include "widgets/prompter.h"
 #include "widgets/title_strip.h"
@@ -55,6 +56,10 @@ void ReservationDialog::build(const Reservation& shown) {
     form->addRow(tr("Véhicule"), vehicle_);
     form->addRow(tr("Départ le"), first_);
     form->addRow(tr("Retour le"), last_);
+    note_ = new QLineEdit(shown.note);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setMaxLength(store::schema::textLimit(QStringLiteral("reservation"), QStringLiteral("note")));
+    form->addRow(tr("Note"), note_);
 
     auto* saveButton = new QPushButton(tr("Enregistrer"));
     saveButton->setObjectName(QStringLiteral("save"));
@@ -107,14 +112,19 @@ void ReservationDialog::showCustomer() {
 }
 
 bool ReservationDialog::save() {
-    const Reservation typed{
-        vehicle_->currentData().toString(), customer_->text().trimmed(), first_->date(), last_->date(), {}};
+    const Reservation typed{vehicle_->currentData().toString(),
+                            customer_->text().trimmed(),
+                            first_->date(),
+                            last_->date(),
+                            {},
+                            note_->text().trimmed()};
     const store::Problem problem = stored_ ? reservations_.change(*stored_, typed) : reservations_.add(typed);
     if (problem) {
         prompter().warning(this, QString(), problem.message);
         QWidget* back = problem.column == QLatin1String("vehicle")    ? static_cast<QWidget*>(vehicle_)
                         : problem.column == QLatin1String("customer") ? static_cast<QWidget*>(customer_)
                         : problem.column == QLatin1String("last")     ? last_->lineEdit()
+                        : problem.column == QLatin1String("note")     ? static_cast<QWidget*>(note_)
                                                                       : first_->lineEdit();
         back->setFocus();
         return false;

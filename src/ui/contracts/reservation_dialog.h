@@ -51,6 +51,7 @@ private:
     QComboBox* vehicle_ = nullptr;
     widgets::DateField* first_ = nullptr;
     widgets::DateField* last_ = nullptr;
+    QLineEdit* note_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* contractButton_ = nullptr;
 };
