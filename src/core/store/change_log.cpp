@@ -135,6 +135,7 @@ void ChangeLog::detach() {
         sqlite3_preupdate_hook(connection_, nullptr, nullptr);
     connection_ = nullptr;
     columns_.clear();
+    unjournaled_.clear();
     pending_.clear();
 }
 
@@ -154,6 +155,12 @@ const QStringList& ChangeLog::columnsOf(const QString& table) const {
 }
 
 void ChangeLog::record(sqlite3* db, int operation, const QString& table, qint64 oldRowid, qint64 newRowid) {
+    // Every write of the program runs in a Transaction, which writes the journal before it commits; one in
+    // SQLite's own statement transaction would go unrecorded (said once a table, for the log).
+    if (sqlite3_get_autocommit(db) && !unjournaled_.contains(table)) {
+        unjournaled_.insert(table);
+        qWarning("A write to %s outside a transaction leaves no journal row", qPrintable(table));
+    }
     const QStringList& columns = columnsOf(table);
     const int count = sqlite3_preupdate_count(db);
     RowChange change;

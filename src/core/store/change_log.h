@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -64,6 +65,7 @@ private:
     sqlite3* connection_ = nullptr;
     QHash<QString, QStringList> columns_; // by table name in lower case
     QList<RowChange> pending_;
+    QSet<QString> unjournaled_; // tables written outside a transaction, already told of
 };
 
 } // namespace store
