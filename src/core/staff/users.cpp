@@ -135,22 +135,25 @@ QString Users::add(const User& user, const QString& password) {
         return tr("Le nom d'un utilisateur compte au plus %1 caractères.").arg(limit);
     if (find(name))
         return tr("L'utilisateur %1 existe déjà.").arg(name);
-    if (password.size() < minimumPasswordLength)
-        return tr("Le mot de passe doit compter au moins %1 caractères.").arg(minimumPasswordLength);
+    if (const QString problem = passwordProblem(password); !problem.isEmpty())
+        return problem;
     // The first user of a base is its manager: an agent alone would lock the agency out of its own rights.
     if (list().isEmpty() && (user.role != Role::Manager || !user.active))
         return tr("Le premier utilisateur doit être un gérant actif.");
     const QString hash = hashOf(password);
     if (hash.isEmpty())
         return tr("Le mot de passe n'a pas pu être chiffré (mémoire insuffisante).");
+    return write(QStringLiteral("INSERT INTO utilisateur (nom, role, mot_passe, actif) VALUES (?, ?, ?, ?)"),
+                 {name, int(user.role), hash, user.active ? 1 : 0});
+}
+
+QString Users::write(const QString& sql, const QVariantList& values) {
     store::Transaction write(base_);
     if (!write.isActive())
         return write.error();
-    QSqlQuery insert = store::runBound(
-        base_, QStringLiteral("INSERT INTO utilisateur (nom, role, mot_passe, actif) VALUES (?, ?, ?, ?)"),
-        {name, int(user.role), hash, user.active ? 1 : 0});
-    if (insert.lastError().isValid())
-        return store::Table::tr("L'enregistrement a échoué : %1").arg(store::explain(insert.lastError()));
+    QSqlQuery query = store::runBound(base_, sql, values);
+    if (query.lastError().isValid())
+        return store::Table::tr("L'enregistrement a échoué : %1").arg(store::explain(query.lastError()));
     write.touches(QStringLiteral("utilisateur"));
     if (!write.commit())
         return store::Table::tr("L'enregistrement a échoué : %1").arg(write.error());
@@ -168,23 +171,19 @@ QString Users::change(const QString& name, const QString& column, const QVariant
         return tr("%1 est le dernier gérant actif : l'agence ne pourrait plus gérer ses utilisateurs. Nommez "
                   "d'abord un autre gérant.")
             .arg(user->name);
-    store::Transaction write(base_);
-    if (!write.isActive())
-        return write.error();
-    QSqlQuery update =
-        store::runBound(base_, QStringLiteral("UPDATE utilisateur SET %1 = ? WHERE nom = ?").arg(column),
-                        {value, user->name});
-    if (update.lastError().isValid())
-        return store::Table::tr("L'enregistrement a échoué : %1").arg(store::explain(update.lastError()));
-    write.touches(QStringLiteral("utilisateur"));
-    if (!write.commit())
-        return store::Table::tr("L'enregistrement a échoué : %1").arg(write.error());
+    return write(QStringLiteral("UPDATE utilisateur SET %1 = ? WHERE nom = ?").arg(column),
+                 {value, user->name});
+}
+
+QString Users::passwordProblem(const QString& password) {
+    if (password.size() < minimumPasswordLength)
+        return tr("Le mot de passe doit compter au moins %1 caractères.").arg(minimumPasswordLength);
     return {};
 }
 
 QString Users::setPassword(const QString& name, const QString& password) {
-    if (password.size() < minimumPasswordLength)
-        return tr("Le mot de passe doit compter au moins %1 caractères.").arg(minimumPasswordLength);
+    if (const QString problem = passwordProblem(password); !problem.isEmpty())
+        return problem;
     const QString hash = hashOf(password);
     if (hash.isEmpty())
         return tr("Le mot de passe n'a pas pu être chiffré (mémoire insuffisante).");

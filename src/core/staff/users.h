@@ -55,8 +55,12 @@ public:
     std::optional<User> verify(const QString& name, const QString& password) const;
 
     static QString roleName(Role role);
+    // Why a password cannot be kept (too short), empty when it can.
+    static QString passwordProblem(const QString& password);
 
 private:
+    // Runs one statement on utilisateur in a write of its own; the refusal's message, empty when stored.
+    QString write(const QString& sql, const QVariantList& values);
     QString change(const QString& name, const QString& column, const QVariant& value, bool leavesManager);
     int activeManagersOtherThan(const QString& name) const;
 

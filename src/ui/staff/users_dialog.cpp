@@ -156,10 +156,10 @@ bool UsersDialog::save() {
         if (!user)
             return refuse(tr("L'utilisateur %1 n'existe pas.").arg(name), table_);
         // What may be refused is tried first, so that a refusal leaves the user as he was.
-        if (!password_->text().isEmpty() && password_->text().size() < Users::minimumPasswordLength)
-            return refuse(Users::tr("Le mot de passe doit compter au moins %1 caractères.")
-                              .arg(Users::minimumPasswordLength),
-                          password_);
+        if (const QString problem =
+                password_->text().isEmpty() ? QString() : Users::passwordProblem(password_->text());
+            !problem.isEmpty())
+            return refuse(problem, password_);
         if (user->role != role) {
             if (const QString problem = users_.setRole(name, role); !problem.isEmpty())
                 return refuse(problem, role_);
