@@ -359,7 +359,7 @@ private slots:
             runOn(path, {already});
         const QStringList old = contentsOf(path);
         QCOMPARE(old.first(), QString("1"));
-        const int ofLaterTables = 4; // utilisateur_nom and the journal's three
+        const int ofLaterTables = 2; // utilisateur_nom and the journal's one
         QCOMPARE(indexNames(old).size() + laterIndexes.size() + ofLaterTables - (already.isEmpty() ? 0 : 1),
                  indexNames(fresh).size());
 
@@ -380,6 +380,26 @@ private slots:
         const QRegularExpression row("^(?!(table|index) )");
         QCOMPARE(upgraded.mid(1).filter(row), old.mid(1).filter(row));
         QVERIFY(upgraded.contains("26/00002 | P/0001 | 16-ABC-31 | 2026-02-10 | "));
+    }
+
+    // Version 15 gave the journal three indexes; its upgrade leaves the one a new base has, the rows kept.
+    void upgradeGivesTheJournalItsOneIndex() {
+        testing::TempWorkspace folder;
+        const QStringList fresh = contentsOf(folder.addBase("fresh"));
+        const QString path = folder.addBase("journal");
+        runOn(path, {"DROP INDEX journal_quand_num", "CREATE INDEX journal_quand ON journal (quand)",
+                     "CREATE INDEX journal_qui_quand ON journal (qui, quand)",
+                     "CREATE INDEX journal_tabl_cle_quand ON journal (tabl, cle, quand)",
+                     "INSERT INTO journal (quand, qui, tabl, cle, operation, apres) "
+                     "VALUES ('2026-03-01T10:00:00', 'Nadia', 'client', 'P/0001', 0, '{}')",
+                     "PRAGMA user_version = 15"});
+        store::Base base;
+        QCOMPARE(base.open(path), QString());
+        base.close();
+        const QStringList upgraded = contentsOf(path);
+        QCOMPARE(upgraded.first(), QString::number(store::schema::version()));
+        QCOMPARE(indexLines(upgraded), indexLines(fresh));
+        QCOMPARE(firstValueOf(path, "SELECT cle FROM journal WHERE qui = 'Nadia'").toString(), "P/0001");
     }
 
     // A version 6 base kept the photo in the middle of a vehicle's row: the upgrade moves it last, every

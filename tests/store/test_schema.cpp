@@ -331,6 +331,15 @@ private slots:
         QTest::newRow("the bookings leaving on a day")
             << "SELECT count(*) FROM reservation WHERE dat_fin > ? AND dat_res = ?"
             << "reservation_dat_fin";
+        // The journal screen's page, newest first, whatever the filter: read from the index, never sorted
+        // whole.
+        const QString page =
+            "SELECT j.num, j.quand, j.qui, j.tabl, j.cle, j.operation FROM journal j "
+            "WHERE j.quand >= ? AND j.quand <= ?%1 ORDER BY j.quand DESC, j.num DESC LIMIT 128";
+        QTest::newRow("a journal period") << page.arg("") << "journal_quand_num";
+        QTest::newRow("a user's journal") << page.arg(" AND j.qui = ?") << "journal_quand_num";
+        QTest::newRow("a row's history")
+            << page.arg(" AND j.tabl = ? AND (j.cle = ? OR j.cle LIKE ? ESCAPE '\\')") << "journal_quand_num";
     }
 
     void lookupsSearchAnIndex() {
@@ -347,7 +356,8 @@ private slots:
         QVERIFY2(!plan.isEmpty() && plan.first().contains(QRegularExpression(
                                         "^SEARCH \\w+ USING (COVERING )?INDEX " + index + " ")),
                  qPrintable(plan.join(" / ")));
-        QVERIFY2(plan.filter(QRegularExpression("^SCAN ")).isEmpty(), qPrintable(plan.join(" / ")));
+        QVERIFY2(plan.filter(QRegularExpression("^SCAN |^USE TEMP B-TREE FOR ORDER BY")).isEmpty(),
+                 qPrintable(plan.join(" / ")));
     }
 
     void codesCompareWithoutCase() {

@@ -248,6 +248,16 @@ const QList<Upgrade>& upgrades() {
              QStringLiteral("ALTER TABLE reservation ADD COLUMN note TEXT CHECK (length(note) <= 100)"),
          } + created(QStringLiteral("utilisateur")) +
              created(QStringLiteral("journal"))}, // who may sign in, and who changed what
+        {16,
+         {
+             // The journal's three indexes become one, appended at its end: a write that removes a customer
+             // and its contracts no longer dirties a page of the key index for every contract.
+             QStringLiteral("DROP INDEX IF EXISTS journal_quand"),
+             QStringLiteral("DROP INDEX IF EXISTS journal_qui_quand"),
+             QStringLiteral("DROP INDEX IF EXISTS journal_tabl_cle_quand"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS journal_quand_num ON journal (quand, num, qui, tabl, "
+                            "cle, operation)"),
+         }},
     };
     return steps;
 }
@@ -504,6 +514,23 @@ const QHash<QString, QStringList>& formerDefinitions() {
     return former;
 }
 
+// The indexes an upgrade dropped, as the versions before it made them: a base of such a version is still
+// ours.
+const QHash<QString, Object>& retiredObjects() {
+    static const QHash<QString, Object> retired = [] {
+        QHash<QString, Object> result;
+        for (const char* sql : {"CREATE INDEX journal_quand ON journal (quand)", // before version 16
+                                "CREATE INDEX journal_qui_quand ON journal (qui, quand)",
+                                "CREATE INDEX journal_tabl_cle_quand ON journal (tabl, cle, quand)"}) {
+            const QString statement = QString::fromLatin1(sql);
+            result.insert(statement.section(u' ', 2, 2).toLower(),
+                          {QStringLiteral("index"), normalised(statement)});
+        }
+        return result;
+    }();
+    return retired;
+}
+
 } // namespace
 
 QStringList foreignObjects(QSqlDatabase db, QSqlError* error) {
@@ -518,6 +545,10 @@ QStringList foreignObjects(QSqlDatabase db, QSqlError* error) {
         const QString type = query.value(0).toString();
         const QString name = query.value(1).toString();
         if (type == QLatin1String("table") && statistics.match(name.toLower()).hasMatch())
+            continue;
+        if (const auto retired = retiredObjects().constFind(name.toLower());
+            retired != retiredObjects().constEnd() && retired->type == type &&
+            retired->sql == normalised(query.value(2).toString()))
             continue;
         const auto own = ownObjects().constFind(name.toLower());
         if (own == ownObjects().constEnd() || own->type != type)

@@ -9,7 +9,7 @@
 --   double      REAL;  memo TEXT;  blob BLOB
 -- Keys and codes compare case-insensitively, as names do; an index on such a column inherits the collation.
 -- A base of an older version is brought here by the upgrade steps of schema.cpp: a change below needs one.
-PRAGMA user_version = 15;
+PRAGMA user_version = 16;
 
 -- The photo last: a column stored after it could not be read without reading the photo too.
 CREATE TABLE vehicule (
@@ -326,7 +326,6 @@ CREATE TABLE journal (
     avant      TEXT,
     apres      TEXT
 ) STRICT;
--- A period, a user's period, a row's history.
-CREATE INDEX journal_quand ON journal (quand);
-CREATE INDEX journal_qui_quand ON journal (qui, quand);
-CREATE INDEX journal_tabl_cle_quand ON journal (tabl, cle, quand);
+-- One index, always appended at its end, so that a write pays little for its journal: it orders a period
+-- newest first and holds what the journal's filters (user, table, key) and its grid read.
+CREATE INDEX journal_quand_num ON journal (quand, num, qui, tabl, cle, operation);

@@ -19,7 +19,7 @@ CREATE TABLE tavorin_schema (
     version    integer NOT NULL CHECK (version >= 1)
 );
 CREATE UNIQUE INDEX tavorin_schema_one_row ON tavorin_schema ((true));
-INSERT INTO tavorin_schema (version) VALUES (15);
+INSERT INTO tavorin_schema (version) VALUES (16);
 
 -- Case-insensitive and accent-sensitive (ICU's comparison at its second level), the same on every server
 -- whatever its own locale. Being nondeterministic, it makes equality and unique indexes ignore case: a
@@ -356,7 +356,6 @@ CREATE TABLE journal (
     avant      text,
     apres      text
 );
--- A period, a user's period, a row's history.
-CREATE INDEX journal_quand ON journal (quand);
-CREATE INDEX journal_qui_quand ON journal (qui, quand);
-CREATE INDEX journal_tabl_cle_quand ON journal (tabl, cle, quand);
+-- One index, always appended at its end, so that a write pays little for its journal: it orders a period
+-- newest first and holds what the journal's filters (user, table, key) and its grid read.
+CREATE INDEX journal_quand_num ON journal (quand, num, qui, tabl, cle, operation);
