@@ -1,5 +1,7 @@
 #include "reports/report.h"
 
+#include "reports/long_tables.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
@@ -19,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 #include <kainjow/mustache.hpp>
@@ -245,6 +248,35 @@ private:
     const QMap<QString, QImage> images_;
     QStringList warnings_;
 };
+
+} // namespace
+
+// For each row after the header rows of the document's last table, the page it starts on as a PDF lays it
+// out; empty when there is no table or no page.
+QList<int> rowPagesOfLastTable(const Document& document) {
+    QTextTable* last = nullptr;
+    QList<QTextFrame*> frames{document.text().rootFrame()};
+    while (!frames.isEmpty()) {
+        QTextFrame* frame = frames.takeLast();
+        if (auto* table = qobject_cast<QTextTable*>(frame);
+            table && (!last || table->firstPosition() > last->firstPosition()))
+            last = table;
+        frames += frame->childFrames();
+    }
+    if (!last)
+        return {};
+    const Pages pages(document);
+    QList<int> result;
+    for (int row = qMax(0, last->format().headerRowCount()); row < last->rows(); ++row) {
+        const int page = pages.pageOf(last->cellAt(row, 0).firstPosition());
+        if (page < 0)
+            return {};
+        result.append(page);
+    }
+    return result;
+}
+
+namespace {
 
 // Leaves in the text only the images it can show, each added as a resource of its own so that the copies
 // made for painting never look for it on disk (Qt's image handler would read the file itself).
@@ -563,6 +595,13 @@ void Pages::layOut(const Document& document, QPagedPaintDevice& device) {
     count_ = qMax(1, text_->pageCount());
 }
 
+int Pages::pageOf(int position) const {
+    if (count_ == 0)
+        return -1;
+    const QRectF rect = text_->documentLayout()->blockBoundingRect(text_->findBlock(position));
+    return qBound(0, int(rect.top() / body_.height()), count_ - 1);
+}
+
 void Pages::draw(QPainter& painter, int page) const {
     if (page < 0 || page >= count_)
         return;
@@ -790,22 +829,31 @@ Prepared Engine::prepareText(const QString& templateText, const Report& report, 
     }
 
     const QString folder = QFileInfo(path).absolutePath();
-    auto text = std::make_unique<ReportText>(folder, QStringList(readableFolders) << folder, images);
-    QFont font(QStringLiteral("Noto Sans"), 10);
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Naskh Arabic"),
-                      QStringLiteral("Noto Sans Arabic")});
-    text->setDefaultFont(font);
-    text->setDocumentMargin(0);
-    if (page.rightToLeft) {
-        QTextOption option = text->defaultTextOption();
-        option.setTextDirection(Qt::RightToLeft);
-        text->setDefaultTextOption(option);
-    }
-    text->setHtml(html);
-    // Resources are added after setHtml(), which clears them.
-    for (auto it = images.begin(); it != images.end(); ++it)
-        text->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-    text->setProperty(imagesProperty, keepShowableImages(*text));
+    const auto textOf = [&](const QString& html) {
+        auto text = std::make_unique<ReportText>(folder, QStringList(readableFolders) << folder, images);
+        QFont font(QStringLiteral("Noto Sans"), 10);
+        font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Naskh Arabic"),
+                          QStringLiteral("Noto Sans Arabic")});
+        text->setDefaultFont(font);
+        text->setDocumentMargin(0);
+        if (page.rightToLeft) {
+            QTextOption option = text->defaultTextOption();
+            option.setTextDirection(Qt::RightToLeft);
+            text->setDefaultTextOption(option);
+        }
+        text->setHtml(html);
+        // Resources are added after setHtml(), which clears them.
+        for (auto it = images.begin(); it != images.end(); ++it)
+            text->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
+        text->setProperty(imagesProperty, keepShowableImages(*text));
+        return text;
+    };
+    // Long tables cut into pieces of whole pages, their pages learnt from a few of their rows laid out as the
+    // preview and the PDF lay them out.
+    auto text = textOf(long_tables::cut(html, [&](const QString& probed) {
+        const Document probe(textOf(probed), page);
+        return rowPagesOfLastTable(probe);
+    }));
     for (const QString& warning : text->warnings())
         warn(&warnings, warning);
 

@@ -119,6 +119,8 @@ public:
     QSizeF pageSize() const { return whole_; }
     // Draws page `page` (from 0) with its top left corner at the painter's origin.
     void draw(QPainter& painter, int page) const;
+    // The page (from 0) the text at `position` of the document starts on; -1 when there is no page.
+    int pageOf(int position) const;
 
 private:
     void layOut(const Document& document, QPagedPaintDevice& device);
@@ -131,6 +133,10 @@ private:
     bool pageNumbers_ = false;
     int count_ = 0;
 };
+
+// For each row after the header rows of the document's last table, the page (from 0) it starts on as a PDF
+// lays it out; empty when there is no table or no page.
+QList<int> rowPagesOfLastTable(const Document& document);
 
 // The document, with its warnings (document->warnings()), or the problem that prevented it.
 struct Prepared {
