@@ -108,13 +108,16 @@ QString onNewPage(const QString& openingTag) {
     return tag;
 }
 
-// The rows of the first page and of every full page after it, when the probe shows them steady.
+// The rows of the first page and of every full page after it, when the probe shows them steady (and the rows
+// start on `firstPage`, when given).
 struct Paging {
     int firstPage = 0;
     int fullPage = 0;
 };
 
-std::optional<Paging> pagingOf(const QList<int>& pages) {
+std::optional<Paging> pagingOf(const QList<int>& pages, int firstPage = -1) {
+    if (pages.isEmpty() || (firstPage >= 0 && pages.first() != firstPage))
+        return std::nullopt;
     QList<int> counts;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i == 0 || pages.at(i) != pages.at(i - 1)) {
@@ -178,22 +181,25 @@ QString cut(const QString& html, const Probe& probe) {
                            joined(rows->rows, 0, probedRows) + end));
         if (!paging)
             continue;
-        // A page's rows, then a piece on a new page: each page must hold the same rows as in the one table.
+        // A table of a page's rows, then a piece on a new page: the first table must end with its page, and
+        // the piece holds its first page's rows (a table's first page may hold one row more than its later
+        // ones, which repeat the header), then as many as the first table on the next.
         const QString pieceTag = onNewPage(openingTag);
         const int full = paging->fullPage;
-        const QList<int> check = probe(head + openingTag + rows->header + joined(rows->rows, 0, full) +
-                                       QStringLiteral("</table>") + pieceTag + rows->header +
-                                       joined(rows->rows, full, 2 * full) + end);
-        QList<int> expected(full, 1);
-        expected += QList<int>(full, 2);
-        if (check.mid(0, expected.size()) != expected)
+        const std::optional<Paging> piecePaging =
+            pagingOf(probe(head + openingTag + rows->header + joined(rows->rows, 0, full) +
+                           QStringLiteral("</table>") + pieceTag + rows->header +
+                           joined(rows->rows, full, 3 * full + 2) + end),
+                     1);
+        if (!piecePaging || piecePaging->fullPage != full || piecePaging->firstPage < full)
             continue;
 
-        const qsizetype perPiece = qsizetype(full) * std::max(1, rowsPerPiece / full);
+        const int pages = std::max(1, rowsPerPiece / full); // of each piece
         out += before + openingTag + rows->header;
-        const qsizetype first = paging->firstPage + perPiece - full;
+        const qsizetype first = paging->firstPage + qsizetype(full) * (pages - 1);
         out += joined(rows->rows, 0, first) + QStringLiteral("</table>");
         fromLastPage += before;
+        const qsizetype perPiece = piecePaging->firstPage + qsizetype(full) * (pages - 1);
         for (qsizetype from = first; from < rows->rows.size(); from += perPiece) {
             const QString piece =
                 rows->header + joined(rows->rows, from, perPiece) + QStringLiteral("</table>");
