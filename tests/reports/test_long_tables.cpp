@@ -63,6 +63,14 @@ QList<int> rowPages(const Document& document) {
     return result;
 }
 
+// The text of the document's cells, the header's left out (each piece repeats it).
+QStringList cellsOf(const Document& document) {
+    QStringList cells = document.text().toPlainText().split('\n', Qt::SkipEmptyParts);
+    cells.removeIf(
+        [](const QString& cell) { return cell == "N°" || cell == "N°contrat" || cell == "Montant"; });
+    return cells;
+}
+
 QString rows(int count, int from = 1, const QString& longAt = {}) {
     QString text;
     for (int i = from; i < from + count; ++i) {
@@ -139,8 +147,7 @@ private slots:
                      qPrintable(QString("row %1").arg(i)));
         QVERIFY(Pages(inPieces).count() <= Pages(whole).count());
         // Nothing lost, nothing doubled, in the same order.
-        QCOMPARE(inPieces.text().toPlainText().remove(QRegularExpression("N°\\s*N°contrat\\s*Montant\\s*")),
-                 whole.text().toPlainText().remove(QRegularExpression("N°\\s*N°contrat\\s*Montant\\s*")));
+        QCOMPARE(cellsOf(inPieces), cellsOf(whole));
     }
 
     // Printed through the engine: each page of the PDF starts with the header, and every contract is there

@@ -90,11 +90,12 @@ std::optional<Rows> rowsOf(QStringView content) {
     return result;
 }
 
-// The opening tag of a piece after the first: on a new page, with no margin above it.
+// The opening tag of a piece after the first: on a new page. Its margin stays: Qt gives a table's margin
+// again at the top of each page it continues on, so the pieces' pages look like the one table's.
 QString onNewPage(const QString& openingTag) {
     static const QRegularExpression style(QStringLiteral("\\bstyle\\s*=\\s*([\"'])(.*?)\\1"),
                                           QRegularExpression::CaseInsensitiveOption);
-    const QString added = QStringLiteral("margin-top: 0; page-break-before: always");
+    const QString added = QStringLiteral("page-break-before: always");
     QString tag = openingTag;
     if (const QRegularExpressionMatch match = style.match(tag); match.hasMatch()) {
         QString declarations = match.captured(2).trimmed();
@@ -182,16 +183,16 @@ QString cut(const QString& html, const Probe& probe) {
         if (!paging)
             continue;
         // A table of a page's rows, then a piece on a new page: the first table must end with its page, and
-        // the piece holds its first page's rows (a table's first page may hold one row more than its later
-        // ones, which repeat the header), then as many as the first table on the next.
+        // the piece's pages must hold steady counts of rows (its first page may hold one more than the next
+        // ones).
         const QString pieceTag = onNewPage(openingTag);
         const int full = paging->fullPage;
         const std::optional<Paging> piecePaging =
             pagingOf(probe(head + openingTag + rows->header + joined(rows->rows, 0, full) +
                            QStringLiteral("</table>") + pieceTag + rows->header +
-                           joined(rows->rows, full, 3 * full + 2) + end),
+                           joined(rows->rows, full, 4 * full + 2) + end),
                      1);
-        if (!piecePaging || piecePaging->fullPage != full || piecePaging->firstPage < full)
+        if (!piecePaging)
             continue;
 
         const int pages = std::max(1, rowsPerPiece / full); // of each piece
@@ -199,7 +200,7 @@ QString cut(const QString& html, const Probe& probe) {
         const qsizetype first = paging->firstPage + qsizetype(full) * (pages - 1);
         out += joined(rows->rows, 0, first) + QStringLiteral("</table>");
         fromLastPage += before;
-        const qsizetype perPiece = piecePaging->firstPage + qsizetype(full) * (pages - 1);
+        const qsizetype perPiece = piecePaging->firstPage + qsizetype(piecePaging->fullPage) * (pages - 1);
         for (qsizetype from = first; from < rows->rows.size(); from += perPiece) {
             const QString piece =
                 rows->header + joined(rows->rows, from, perPiece) + QStringLiteral("</table>");
