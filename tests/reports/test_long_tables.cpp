@@ -150,36 +150,65 @@ private slots:
         QCOMPARE(cellsOf(inPieces), cellsOf(whole));
     }
 
-    // Printed through the engine: each page of the PDF starts with the header, and every contract is there
-    // once.
+    // Printed through the engine: each page of the PDF has the header, and every contract is there once.
+    void eachPrintedPageHasItsHeader_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("a template of one list") << "FR"
+                                                << "Longue"
+                                                << "N°contrat";
+        QTest::newRow("the year's contract lists") << "FR"
+                                                   << "liste_contra_general"
+                                                   << "N°contrat";
+        QTest::newRow("the year's contract lists, Arabic")
+            << "AR"
+            << "liste_contra_general"
+            << "المبلغ اليومي"; // no lam-alef, which pdftotext splits
+    }
+
     void eachPrintedPageHasItsHeader() {
+        QFETCH(QString, language);
+        QFETCH(QString, templateName);
+        QFETCH(QString, header);
         testing::TempWorkspace folder;
-        const QString templates = folder.workspace().frenchReports();
-        QDir().mkpath(templates);
-        QFile file(templates + "/Longue.html");
+        folder.installTemplates();
+        QFile file(folder.workspace().frenchReports() + "/Longue.html");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(page(letterhead + table + header +
-                        "{{#Cont}}<tr><td>{{num}}</td><td>{{cod_cont}}</td>"
-                        "<td>{{mon}}</td></tr>{{/Cont}}</table>")
+        file.write(page(letterhead + table + ::header +
+                        "{{#CONTRAT}}<tr><td>{{num}}</td><td>{{cod_cont}}</td>"
+                        "<td>{{Tot_loc}}</td></tr>{{/CONTRAT}}</table>")
                        .toUtf8());
         file.close();
         Report report;
-        report.templateName = "Longue";
-        Report::Dataset contracts;
-        for (int i = 1; i <= 1500; ++i)
-            contracts.append({{"num", i},
-                              {"cod_cont", QString("26/%1").arg(i, 5, 10, QChar('0'))},
-                              {"mon", QString("%1 500,00").arg(i)}});
-        report.datasets.insert("Cont", contracts);
-        const Engine engine(folder.workspace(), "FR");
-        const QString pdf = folder.root() + "/longue.pdf";
+        report.templateName = templateName;
+        Report::Dataset contracts, companies;
+        for (int i = 1; i <= 2200; ++i) {
+            (i <= 1500 ? contracts : companies)
+                .append({{"num", i},
+                         {"cod_cont", QString("26/%1").arg(i, 5, 10, QChar('0'))},
+                         {"dat_con", "01/02/2026"},
+                         {"jou_deb", "01/02/2026"},
+                         {"jou_fin", "08/02/2026"},
+                         {"mon_loc", "8 500,00"},
+                         {"Tot_loc", "59 500,00"},
+                         {"mont_rota", "0,00"}});
+        }
+        report.datasets.insert("CONTRAT", contracts);
+        report.datasets.insert("contra_soc", companies);
+        const Engine engine(folder.workspace(), language);
+        const QString pdf = qEnvironmentVariableIsSet("TAVORIN_PDF_OUT")
+                                ? qEnvironmentVariable("TAVORIN_PDF_OUT") + "/longue_" + language + "_" +
+                                      templateName + ".pdf"
+                                : folder.root() + "/longue.pdf";
         QCOMPARE(engine.writePdf(report, pdf), QString());
         const QStringList pages = testing::pdfText(pdf).split('\f', Qt::SkipEmptyParts);
         QVERIFY(pages.size() > 30);
         for (const QString& text : pages)
-            QVERIFY2(text.contains("N°contrat"), qPrintable(text.left(200)));
+            QVERIFY2(text.contains(header), qPrintable(text.left(300)));
         const QString all = pages.join('\n');
-        for (int i = 1; i <= 1500; ++i)
+        const int last = templateName == "Longue" ? 1500 : 2200;
+        for (int i = 1; i <= last; ++i)
             QCOMPARE(all.count(QString("26/%1").arg(i, 5, 10, QChar('0'))), 1);
     }
 };

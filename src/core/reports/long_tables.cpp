@@ -182,25 +182,27 @@ QString cut(const QString& html, const Probe& probe) {
                            joined(rows->rows, 0, probedRows) + end));
         if (!paging)
             continue;
-        // A table of a page's rows, then a piece on a new page: the first table must end with its page, and
-        // the piece's pages must hold steady counts of rows (its first page may hold one more than the next
-        // ones).
+        // Between two tables Qt puts an empty line: each piece leaves a row's room for it on its last page,
+        // or the line would start a page and the page break another. So: a table of a page's rows but one,
+        // then a piece on a new page; the piece must start on the next page, and its pages hold steady counts
+        // of rows (its first page may hold one more than the next ones).
         const QString pieceTag = onNewPage(openingTag);
         const int full = paging->fullPage;
         const std::optional<Paging> piecePaging =
-            pagingOf(probe(head + openingTag + rows->header + joined(rows->rows, 0, full) +
+            pagingOf(probe(head + openingTag + rows->header + joined(rows->rows, 0, full - 1) +
                            QStringLiteral("</table>") + pieceTag + rows->header +
-                           joined(rows->rows, full, 4 * full + 2) + end),
+                           joined(rows->rows, full - 1, 4 * full + 2) + end),
                      1);
         if (!piecePaging)
             continue;
 
-        const int pages = std::max(1, rowsPerPiece / full); // of each piece
+        const int pages = std::max(2, rowsPerPiece / full); // of each piece
         out += before + openingTag + rows->header;
-        const qsizetype first = paging->firstPage + qsizetype(full) * (pages - 1);
+        const qsizetype first = paging->firstPage + qsizetype(full) * (pages - 1) - 1;
         out += joined(rows->rows, 0, first) + QStringLiteral("</table>");
         fromLastPage += before;
-        const qsizetype perPiece = piecePaging->firstPage + qsizetype(piecePaging->fullPage) * (pages - 1);
+        const qsizetype perPiece =
+            piecePaging->firstPage + qsizetype(piecePaging->fullPage) * (pages - 1) - 1;
         for (qsizetype from = first; from < rows->rows.size(); from += perPiece) {
             const QString piece =
                 rows->header + joined(rows->rows, from, perPiece) + QStringLiteral("</table>");
