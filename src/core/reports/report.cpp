@@ -555,7 +555,7 @@ int Document::paint(QPagedPaintDevice& device) const {
 }
 
 Pages::Pages(const Document& document, QPagedPaintDevice& device) {
-    layOut(document, device);
+    layOut(document, device, false);
 }
 
 Pages::Pages(const Document& document) {
@@ -564,25 +564,39 @@ Pages::Pages(const Document& document) {
     auto* writer = new QPdfWriter(QString());
     ownDevice_.reset(writer);
     writer->setResolution(300);
-    layOut(document, *writer);
+    layOut(document, *writer, true);
 }
 
-Pages::~Pages() = default;
+Pages::~Pages() {
+    // The document's own text is left as it was, with no device that may be gone.
+    if (borrowed_) {
+        borrowed_->documentLayout()->setPaintDevice(nullptr);
+        borrowed_->setPageSize(borrowedPageSize_);
+    }
+}
 
-void Pages::layOut(const Document& document, QPagedPaintDevice& device) {
+void Pages::layOut(const Document& document, QPagedPaintDevice& device, bool copy) {
     const PageSetup& page = document.page();
     if (!page.problem().isEmpty())
         return;
     device.setPageLayout(page.layout());
     pageNumbers_ = page.pageNumbers;
 
-    // Laid out with the device's own metrics, on the page less a strip for the page number. A copy, so that
-    // the document can be laid out for another device at the same time (a preview and its printing).
-    const QTextDocument& source = document.text();
-    text_.reset(source.clone());
-    for (const QString& name : source.property(imagesProperty).toStringList())
-        text_->addResource(QTextDocument::ImageResource, QUrl(name),
-                           source.resource(QTextDocument::ImageResource, QUrl(name)));
+    // Laid out with the device's own metrics, on the page less a strip for the page number. A preview lays
+    // out a copy, so that the document can be printed while it is shown; printing lays out the document
+    // itself (copying a year's list would take seconds).
+    QTextDocument& source = document.text();
+    if (copy) {
+        copy_.reset(source.clone());
+        for (const QString& name : source.property(imagesProperty).toStringList())
+            copy_->addResource(QTextDocument::ImageResource, QUrl(name),
+                               source.resource(QTextDocument::ImageResource, QUrl(name)));
+        text_ = copy_.get();
+    } else {
+        borrowed_ = &source;
+        borrowedPageSize_ = source.pageSize();
+        text_ = &source;
+    }
     text_->documentLayout()->setPaintDevice(&device);
     const QRect body = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const QFontMetricsF footerMetrics(text_->defaultFont(), &device);

@@ -106,7 +106,8 @@ private:
 class Pages {
 public:
     // Laid out with the metrics of `device` (a printer, a PDF writer) on the document's page, which the
-    // device is given. No page when the page leaves no room for the text.
+    // device is given. No page when the page leaves no room for the text. The document's own text is laid
+    // out, and left as it was once these pages are gone: one such at a time for a document.
     Pages(const Document& document, QPagedPaintDevice& device);
     // Laid out as on a PDF: what a preview shows, drawn on any painter at any scale.
     explicit Pages(const Document& document);
@@ -123,10 +124,13 @@ public:
     int pageOf(int position) const;
 
 private:
-    void layOut(const Document& document, QPagedPaintDevice& device);
+    void layOut(const Document& document, QPagedPaintDevice& device, bool copy);
 
     std::unique_ptr<QPagedPaintDevice> ownDevice_; // the PDF whose metrics a preview is laid out with
-    std::unique_ptr<QTextDocument> text_;
+    std::unique_ptr<QTextDocument> copy_;          // what a preview lays out
+    QTextDocument* text_ = nullptr;                // what is laid out: the copy or the document's own
+    QTextDocument* borrowed_ = nullptr;            // the document's own, to be left as it was
+    QSizeF borrowedPageSize_;
     QSizeF body_;
     QSizeF whole_;
     qreal footer_ = 0;
