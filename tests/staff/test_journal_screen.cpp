@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(screen_->toField()->date(), today);
         QCOMPARE(listed(), (QStringList{"16-123-45 · 2026-12-20", "P\\0001", "P\\0002"}));
         QCOMPARE(screen_->list()->grid()->footer(), QString("Nombre de modifications : 3"));
+        QCOMPARE(screen_->list()->model()->raw(2, "qui").toString(), QString("-")); // as in print
         QCOMPARE(screen_->userChoice()->itemText(1), QString("(personne)"));
         QCOMPARE(screen_->userChoice()->findText("Nadia"), 2);
     }

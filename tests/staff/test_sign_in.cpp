@@ -9,6 +9,8 @@
 #include "support/temp_workspace.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,15 +114,26 @@ private slots:
         QVERIFY(window.entryButton(Screen::SwitchUser)->isHidden());
         QVERIFY(window.findChild<QLabel*>("userPanel")->text().isEmpty());
         {
+            // Typed from the keyboard alone: Enter goes down the form and, on the confirmation, saves.
             staff::UsersDialog dialog(*base_);
-            dialog.nameField()->setText("Samir");
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            dialog.nameField()->setFocus();
+            QTest::keyClicks(dialog.nameField(), "Samir");
+            for (QWidget* next : std::initializer_list<QWidget*>{dialog.roleField(), dialog.activeField(),
+                                                                 dialog.passwordField()}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(QApplication::focusWidget(), next);
+            }
             QCOMPARE(dialog.roleField()->currentText(), QString("Gérant"));
-            dialog.passwordField()->setText(password);
-            dialog.confirmationField()->setText("autre chose");
-            QVERIFY(!dialog.save());
+            dialog.passwordField()->setText(password); // keyClicks types ASCII only
+            QTest::keyClick(dialog.passwordField(), Qt::Key_Return);
+            QTest::keyClicks(dialog.confirmationField(), "autre chose");
+            QTest::keyClick(dialog.confirmationField(), Qt::Key_Return);
             QCOMPARE(prompter_->lastText(), QString("Les deux mots de passe ne sont pas les mêmes."));
+            QCOMPARE(dialog.table()->rowCount(), 0);
             dialog.confirmationField()->setText(password);
-            QVERIFY(dialog.save());
+            QTest::keyClick(dialog.confirmationField(), Qt::Key_Return);
             QCOMPARE(dialog.table()->rowCount(), 1);
         }
         testing::whileModal([](QWidget* modal) {

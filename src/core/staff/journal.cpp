@@ -105,8 +105,9 @@ QList<store::Column> JournalList::columns() const {
     return {
         {u"quand"_s, QT_TRANSLATE_NOOP("staff::JournalList", "Date et heure"), store::Shown::Text, when,
          context},
-        {u"qui"_s, QT_TRANSLATE_NOOP("staff::JournalList", "Utilisateur"), store::Shown::Text, u"j.qui"_s,
-         context},
+        // A change made with nobody signed in shows as in print.
+        {u"qui"_s, QT_TRANSLATE_NOOP("staff::JournalList", "Utilisateur"), store::Shown::Text,
+         u"coalesce(j.qui, %1)"_s.arg(quoted(nobody())), context},
         {u"tabl"_s, QT_TRANSLATE_NOOP("staff::JournalList", "Table"), store::Shown::Text, u"j.tabl"_s,
          context},
         {u"cle"_s, QT_TRANSLATE_NOOP("staff::JournalList", "Clé"), store::Shown::Text, u"j.cle"_s, context},

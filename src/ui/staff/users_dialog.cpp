@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,12 +79,26 @@ UsersDialog::UsersDialog(store::Base& base, QWidget* parent) : QDialog(parent), 
     connect(table_, &QTableWidget::itemSelectionChanged, this, &UsersDialog::showSelected);
     // Enter moves down the form; on the confirmation it saves.
     connect(name_, &QLineEdit::returnPressed, role_, [this] { role_->setFocus(); });
+    role_->installEventFilter(this); // the role and the check box take Enter as the line edits do
+    active_->installEventFilter(this);
     connect(password_, &QLineEdit::returnPressed, confirmation_, [this] { confirmation_->setFocus(); });
     connect(confirmation_, &QLineEdit::returnPressed, this, &UsersDialog::save);
     resize(760, 360);
     refresh();
     if (table_->rowCount() == 0)
         startNew();
+}
+
+bool UsersDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == role_ || watched == active_)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            (watched == role_ ? static_cast<QWidget*>(active_) : password_)->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void UsersDialog::refresh(const QString& select) {

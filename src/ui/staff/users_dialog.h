@@ -34,6 +34,9 @@ public slots:
     // Adds the new user, or stores the changes of the selected one; false (after saying why) when refused.
     bool save();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh(const QString& select = {});
     void showSelected();
