@@ -110,6 +110,10 @@ private slots:
             << page(letterhead + table + header + rows(1500) + "</table>") << false << 4;
         QTest::newRow("right to left")
             << page(letterhead + table + header + rows(1500) + "</table>", true) << true << 4;
+        QTest::newRow("comments, one in each row")
+            << page(letterhead + "<!-- not a <table> -->" + table + header +
+                    rows(1500).replace("<tr>", "<tr><!-- une ligne -->") + "</table>")
+            << false << 4;
         QTest::newRow("no header rows") << page(letterhead + table + rows(1500) + "</table>") << false << 4;
         QTest::newRow("two lists, a total between")
             << page(letterhead + table + header + rows(900) + "</table><p>Total : 1 234,00</p>" + table +

@@ -25,9 +25,13 @@ QList<Table> innermostTables(const QString& html) {
     QList<std::pair<qsizetype, qsizetype>> comments;
     for (const QRegularExpressionMatch& match : comment.globalMatch(html))
         comments.append({match.capturedStart(), match.capturedEnd()});
-    const auto commented = [&comments](qsizetype at) {
-        return std::any_of(comments.cbegin(), comments.cend(),
-                           [at](const auto& range) { return at >= range.first && at < range.second; });
+    // The tags come in order: the comments are walked once (a comment in a repeated row is there 40 000
+    // times).
+    qsizetype nextComment = 0;
+    const auto commented = [&comments, &nextComment](qsizetype at) {
+        while (nextComment < comments.size() && comments.at(nextComment).second <= at)
+            ++nextComment;
+        return nextComment < comments.size() && comments.at(nextComment).first <= at;
     };
 
     static const QRegularExpression tag(QStringLiteral("<(/?)table\\b[^>]*>"),
