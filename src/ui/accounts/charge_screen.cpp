@@ -139,10 +139,8 @@ ChargeScreen::ChargeScreen(const store::Workspace& workspace, store::Base& base,
     entryLayout->addLayout(entryButtons);
 
     // The list: its period, its print.
-    from_ = new widgets::DateField;
-    from_->setObjectName(QStringLiteral("from"));
-    to_ = new widgets::DateField;
-    to_->setObjectName(QStringLiteral("to"));
+    from_ = new widgets::DateField(QStringLiteral("from"));
+    to_ = new widgets::DateField(QStringLiteral("to"));
     QPushButton* filterButton = button(tr("Filter"), "filter");
     QPushButton* printButton = button(tr("Imprimer "), "print");
     QPushButton* clearButton = button(tr("Annuler"), "clearFilter");

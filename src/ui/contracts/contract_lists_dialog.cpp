@@ -35,10 +35,8 @@ ContractListsDialog::ContractListsDialog(const store::Workspace& workspace, stor
     const QString title = tr("Véhicule statistiqes");
     setWindowTitle(title);
 
-    from_ = new widgets::DateField;
-    from_->setObjectName(QStringLiteral("from"));
-    to_ = new widgets::DateField;
-    to_->setObjectName(QStringLiteral("to"));
+    from_ = new widgets::DateField(QStringLiteral("from"));
+    to_ = new widgets::DateField(QStringLiteral("to"));
     // The whole fleet first; two vehicles of the same model are told apart by their registration.
     vehicle_ = new QComboBox;
     vehicle_->setObjectName(QStringLiteral("vehicle"));

@@ -66,12 +66,8 @@ ExpenseComparisonScreen::ExpenseComparisonScreen(const store::Workspace& workspa
                               ? isolated(choice.mate)
                               : isolated(choice.mode) + QStringLiteral(" — ") + isolated(choice.mate),
                           choice.mate);
-    from_ = new widgets::DateField;
-    from_->setObjectName(QStringLiteral("from"));
-    to_ = new widgets::DateField;
-    to_->setObjectName(QStringLiteral("to"));
-    from_->setDate(QDate::currentDate());
-    to_->setDate(QDate::currentDate());
+    from_ = new widgets::DateField(QStringLiteral("from"), QDate::currentDate());
+    to_ = new widgets::DateField(QStringLiteral("to"), QDate::currentDate());
     search_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), tr("Recherche"));
     search_->setObjectName(QStringLiteral("search"));
     auto* print = new QPushButton(style()->standardIcon(QStyle::SP_FileIcon), tr("Impression"));

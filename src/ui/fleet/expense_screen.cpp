@@ -120,12 +120,8 @@ ExpenseScreen::ExpenseScreen(const store::Workspace& workspace, store::Base& bas
     entryArea_->setMaximumHeight(260);
 
     // The period bar.
-    from_ = new widgets::DateField;
-    from_->setObjectName(QStringLiteral("from"));
-    to_ = new widgets::DateField;
-    to_->setObjectName(QStringLiteral("to"));
-    from_->setDate(QDate::currentDate());
-    to_->setDate(QDate::currentDate());
+    from_ = new widgets::DateField(QStringLiteral("from"), QDate::currentDate());
+    to_ = new widgets::DateField(QStringLiteral("to"), QDate::currentDate());
     QPushButton* searchButton = button(tr("Recherche"), "search");
     printButton_ = new QToolButton;
     printButton_->setObjectName(QStringLiteral("print"));

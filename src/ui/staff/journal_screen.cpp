@@ -55,12 +55,8 @@ JournalScreen::JournalScreen(const store::Workspace& workspace, store::Base& bas
     top->addButton(printButton);
 
     // The filter: the day itself at opening, then whoever, whatever table, any key.
-    from_ = new widgets::DateField;
-    from_->setObjectName(QStringLiteral("from"));
-    to_ = new widgets::DateField;
-    to_->setObjectName(QStringLiteral("to"));
-    from_->setDate(QDate::currentDate());
-    to_->setDate(QDate::currentDate());
+    from_ = new widgets::DateField(QStringLiteral("from"), QDate::currentDate());
+    to_ = new widgets::DateField(QStringLiteral("to"), QDate::currentDate());
     user_ = new QComboBox;
     user_->setObjectName(QStringLiteral("user"));
     user_->addItem(tr("(tous)"), QString());

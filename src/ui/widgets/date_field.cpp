@@ -48,6 +48,11 @@ DateField::DateField(QWidget* parent) : QWidget(parent) {
     connect(todayButton_, &QToolButton::clicked, this, [this] { setDate(QDate::currentDate()); });
 }
 
+DateField::DateField(const QString& objectName, const QDate& date, QWidget* parent) : DateField(parent) {
+    setObjectName(objectName);
+    setDate(date);
+}
+
 QDate DateField::date() const {
     return store::formats::readDate(edit_->text());
 }

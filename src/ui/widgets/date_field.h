@@ -14,6 +14,8 @@ class DateField : public QWidget {
 
 public:
     explicit DateField(QWidget* parent = nullptr);
+    // A field named as the screens' tests find it ("from", "to"), holding `date` (empty when invalid).
+    explicit DateField(const QString& objectName, const QDate& date = {}, QWidget* parent = nullptr);
 
     // The date typed; invalid when the field is empty or does not hold a real date.
     QDate date() const;
