@@ -59,7 +59,10 @@ int positionByDate(const Base& base, const QString& from, const QString& dateCol
         return query.next() ? query.value(0).toInt() : -1;
     };
     const auto part = [&](const char* pattern, const QVariantList& values) {
-        return Part{QString::fromLatin1(pattern).arg(dateColumn, rowidColumn), values};
+        // Replaced rather than arg()'d: most patterns name only the date.
+        QString condition = QString::fromLatin1(pattern);
+        condition.replace(QLatin1String("%1"), dateColumn).replace(QLatin1String("%2"), rowidColumn);
+        return Part{condition, values};
     };
     QList<Part> after;
     QList<Part> before;

@@ -131,12 +131,13 @@ ChargeScreen::ChargeScreen(const store::Workspace& workspace, store::Base& base,
     QWidget::setTabOrder(type_, typesButton);
     QWidget::setTabOrder(typesButton, amount);
     QWidget::setTabOrder(amount, remark_);
-    QWidget::setTabOrder(remark_, saveButton);
-    QWidget::setTabOrder(saveButton, cancelButton);
     entryPage_ = new QWidget;
     auto* entryLayout = new QVBoxLayout(entryPage_);
     entryLayout->addWidget(fields_, 1);
     entryLayout->addLayout(entryButtons);
+    // The buttons belong to the page only now: Qt orders only the widgets of one window.
+    QWidget::setTabOrder(remark_, saveButton);
+    QWidget::setTabOrder(saveButton, cancelButton);
 
     // The list: its period, its print.
     from_ = new widgets::DateField(QStringLiteral("from"));
