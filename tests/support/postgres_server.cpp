@@ -4,9 +4,11 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUuid>
 
 #include <pwd.h>
@@ -118,7 +120,7 @@ bool PostgresServer::start() {
         problem_ = QStringLiteral("the server did not start: ") + server_.errorString();
         return false;
     }
-    return waitUntilReady() && createDatabase();
+    return waitUntilReady() && createDatabase(databaseName());
 }
 
 void PostgresServer::prepare(QProcess& process, const QString& program, const QStringList& arguments,
@@ -191,7 +193,7 @@ bool PostgresServer::waitUntilReady() {
     return false;
 }
 
-bool PostgresServer::createDatabase() {
+bool PostgresServer::execute(const QString& statement, const QVariantList& values) {
     const QString connection = QStringLiteral("postgres-server-") + QUuid::createUuid().toString();
     {
         QSqlDatabase db = addConnection(connection, QStringLiteral("postgres"));
@@ -199,13 +201,106 @@ bool PostgresServer::createDatabase() {
             problem_ = QStringLiteral("no connection to the server: ") + db.lastError().text();
         } else {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("CREATE DATABASE ") + databaseName()))
-                problem_ = QStringLiteral("the test database was not created: ") + query.lastError().text();
+            // A statement such as CREATE DATABASE cannot be prepared: prepared only when it has values.
+            bool done = false;
+            if (values.isEmpty()) {
+                done = query.exec(statement);
+            } else {
+                query.prepare(statement);
+                for (const QVariant& value : values)
+                    query.addBindValue(value);
+                done = query.exec();
+            }
+            if (!done)
+                problem_ = QStringLiteral("%1 failed: %2").arg(statement, query.lastError().text());
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
     return problem_.isEmpty();
+}
+
+bool PostgresServer::createDatabase(const QString& name) {
+    static const QRegularExpression valid(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    if (!valid.match(name).hasMatch()) {
+        problem_ = QStringLiteral("not a database name: ") + name;
+        return false;
+    }
+    return execute(QStringLiteral("CREATE DATABASE ") + name);
+}
+
+bool PostgresServer::addService(const QString& service, const QString& database, const QString& host) {
+    services_ << QStringLiteral("[%1]\nhost=%2\nport=%3\nuser=%4\ndbname=%5\n")
+                     .arg(service, host.isEmpty() ? dir_.path() : host)
+                     .arg(port_)
+                     .arg(userName(), database);
+    const QString path = dir_.filePath(QStringLiteral("pg_service.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(services_.join(QLatin1Char('\n')).toUtf8()) < 0) {
+        problem_ = QStringLiteral("the service file %1 was not written: %2").arg(path, file.errorString());
+        return false;
+    }
+    qputenv("PGSERVICEFILE", QFile::encodeName(path));
+    return true;
+}
+
+bool PostgresServer::setAuthentication(const QString& method, const QString& password) {
+    if (!password.isEmpty() &&
+        !execute(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'")
+                     .arg(userName(), QString(password).replace(QLatin1Char('\''), QStringLiteral("''")))))
+        return false;
+    QFile rules(dataFolder(dir_.path()) + QStringLiteral("/pg_hba.conf"));
+    if (!rules.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        rules.write(QStringLiteral("local all all %1\n").arg(method).toUtf8()) < 0) {
+        problem_ = QStringLiteral("pg_hba.conf was not written: ") + rules.errorString();
+        return false;
+    }
+    rules.close();
+    // A signal, not a connection: the rules may already refuse one without a password.
+    if (!run(binFolder_ + QStringLiteral("/pg_ctl"),
+             {QStringLiteral("reload"), QStringLiteral("-D"), dataFolder(dir_.path())}, startSeconds))
+        return false;
+    // The server reads its rules again in its own time: until a connection without a password is treated
+    // as the new rules say.
+    const bool trusted = method == QLatin1String("trust");
+    const QDeadlineTimer deadline(readySeconds * 1000);
+    while (!deadline.hasExpired()) {
+        const QString connection = QStringLiteral("postgres-server-") + QUuid::createUuid().toString();
+        bool opened = false;
+        {
+            QSqlDatabase db = addConnection(connection, QStringLiteral("postgres"));
+            opened = db.open();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        if (opened == trusted)
+            return true;
+        QThread::msleep(100);
+    }
+    problem_ =
+        QStringLiteral("the server did not take the rules \"%1\" within %2 s").arg(method).arg(readySeconds);
+    return false;
+}
+
+int PostgresServer::dropConnections(const QString& application) {
+    const QString connection = QStringLiteral("postgres-server-") + QUuid::createUuid().toString();
+    int ended = -1;
+    {
+        QSqlDatabase db = addConnection(connection, QStringLiteral("postgres"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(
+                QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                               "WHERE application_name = ?"));
+            query.addBindValue(application);
+            if (query.exec() && query.next())
+                ended = query.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ended;
 }
 
 QSqlDatabase PostgresServer::addConnection(const QString& connectionName, const QString& database) const {
@@ -219,7 +314,11 @@ QSqlDatabase PostgresServer::addConnection(const QString& connectionName, const 
 }
 
 QSqlDatabase PostgresServer::connect(const QString& connectionName) const {
-    QSqlDatabase db = addConnection(connectionName, databaseName());
+    return connect(connectionName, databaseName());
+}
+
+QSqlDatabase PostgresServer::connect(const QString& connectionName, const QString& database) const {
+    QSqlDatabase db = addConnection(connectionName, database);
     if (server_.state() == QProcess::Running)
         db.open();
     return db;

@@ -36,6 +36,21 @@ public:
     // A new connection named `connectionName` to the test database, through Qt's QPSQL driver; open, unless
     // the server is not running (see lastError()). The caller removes it with QSqlDatabase::removeDatabase.
     QSqlDatabase connect(const QString& connectionName) const;
+    // The same to another database of the server.
+    QSqlDatabase connect(const QString& connectionName, const QString& database) const;
+
+    // Creates the empty database `name` (a letter, then letters, digits or "_").
+    bool createDatabase(const QString& name);
+    // Describes the connection service `service` to `database` in a service file of this server's own, which
+    // libpq then reads in this process (PGSERVICEFILE), as the program's users describe theirs in
+    // ~/.pg_service.conf. `host` replaces the server's socket folder, to name a server that is not there.
+    bool addService(const QString& service, const QString& database, const QString& host = {});
+    // Makes the server ask for a password ("scram-sha-256", the user's being `password`) or trust every local
+    // connection again ("trust"), as it does once started.
+    bool setAuthentication(const QString& method, const QString& password = {});
+    // Ends every connection whose application name is `application`, as a server restart or a cut cable
+    // would: the number ended, -1 when the server could not be asked.
+    int dropConnections(const QString& application);
 
     QString socketFolder() const { return dir_.path(); }
     int port() const { return port_; }
@@ -50,7 +65,8 @@ private:
     bool run(const QString& program, const QStringList& arguments, int seconds);
     bool waitUntilReady();
     QSqlDatabase addConnection(const QString& connectionName, const QString& database) const;
-    bool createDatabase();
+    // Runs `statement` on the server's own database "postgres".
+    bool execute(const QString& statement, const QVariantList& values = {});
     void stop();
     QString logTail() const;
 
@@ -60,6 +76,7 @@ private:
     int port_ = 0;
     QProcess server_;
     QString problem_;
+    QStringList services_; // the service file's sections
 };
 
 } // namespace testing

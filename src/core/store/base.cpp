@@ -1,6 +1,7 @@
 #include "store/base.h"
 
 #include "store/schema.h"
+#include "store/server.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -320,7 +321,9 @@ int systemCodeOf(const QString& text) {
 QString explain(const QSqlError& error) {
     if (!error.isValid())
         return {};
-    qWarning().noquote() << "SQLite error" << error.nativeErrorCode() << ":" << error.text();
+    qWarning().noquote() << "Database error" << error.nativeErrorCode() << ":" << error.text();
+    if (const QString told = server::explainError(error); !told.isEmpty())
+        return told;
     const int code = codeOf(error);
     switch (code) {
     case ReadOnlyRollback:
@@ -442,10 +445,12 @@ Base::~Base() {
 }
 
 bool Base::isOpen() const {
-    return !path_.isEmpty();
+    return !path_.isEmpty() || !service_.isEmpty();
 }
 
 QString Base::fileName() const {
+    if (!service_.isEmpty())
+        return service_;
     return path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
 }
 
@@ -519,21 +524,65 @@ QString Base::open(const QString& path, const Progress& progress, bool pagesChec
         readOnly = cannotWrite(connection.db(), path);
         connection.keep();
     }
+    adopt(name, Engine::Sqlite, path, QString(), readOnly, fileName);
+    return {};
+}
+
+QString Base::openServer(const QString& service, const Progress& progress) {
+    const QString name = newConnectionName(QStringLiteral("server"));
+    bool readOnly = false;
+    QString problem = server::connect(name, service);
+    if (problem.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        int version = 0;
+        problem = server::inspect(db, service, &version, progress);
+        readOnly = problem.isEmpty() && server::cannotWrite(db);
+    }
+    if (!problem.isEmpty()) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+        return problem;
+    }
+    adopt(name, Engine::Postgres, QString(), service, readOnly, service);
+    return {};
+}
+
+QString Base::createServer(const QString& service) {
+    const QString name = newConnectionName(QStringLiteral("create"));
+    QString problem = server::connect(name, service);
+    if (problem.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        problem = server::create(db, service);
+    }
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+void Base::adopt(const QString& name, Engine engine, const QString& path, const QString& service,
+                 bool readOnly, const QString& shownName) {
     close();
     connectionName_ = name;
+    engine_ = engine;
     path_ = path;
+    service_ = service;
     readOnly_ = readOnly;
     actor_ = {};
-    if (!changeLog_.attach(database()))
+    // A server base journals its writes by its own triggers.
+    if (engine == Engine::Sqlite && !changeLog_.attach(database()))
         qWarning("The base's writes cannot be followed: no journal will be kept");
-    notice_ =
-        readOnly ? Tr::tr("La base %1 est en lecture seule : vous pouvez la consulter, mais rien ne pourra y "
-                          "être enregistré. Pour y travailler, rendez le fichier et son dossier "
-                          "modifiables, puis rouvrez-la.")
-                       .arg(fileName)
-                 : QString();
-    emit opened(fileName);
-    return {};
+    if (!readOnly)
+        notice_.clear();
+    else if (engine == Engine::Postgres)
+        notice_ = Tr::tr("La base %1 du serveur est en lecture seule pour ce compte : vous pouvez la "
+                         "consulter, mais rien ne pourra y être enregistré.")
+                      .arg(shownName);
+    else
+        notice_ = Tr::tr("La base %1 est en lecture seule : vous pouvez la consulter, mais rien ne pourra y "
+                         "être enregistré. Pour y travailler, rendez le fichier et son dossier "
+                         "modifiables, puis rouvrez-la.")
+                      .arg(shownName);
+    emit opened(shownName);
 }
 
 void Base::close() {
@@ -547,6 +596,8 @@ void Base::close() {
     QSqlDatabase::removeDatabase(connectionName_);
     const bool wasOpen = isOpen();
     path_.clear();
+    service_.clear();
+    engine_ = Engine::Sqlite;
     readOnly_ = false;
     notice_.clear();
     if (wasOpen)
@@ -563,10 +614,16 @@ Transaction::Transaction(Base& base) : base_(base) {
     }
     QSqlQuery begin(db);
     active_ = begin.exec(QStringLiteral("BEGIN"));
-    if (!active_)
+    if (!active_) {
         error_ = tr("L'écriture n'a pas pu commencer : %1").arg(explain(begin.lastError()));
-    else
-        base_.changeLog_.begin();
+        return;
+    }
+    base_.changeLog_.begin();
+    // The server's triggers write the journal: they read who works from the transaction.
+    if (QSqlError error; base_.engine() == Engine::Postgres && !server::sign(db, base_.actor_.name, &error)) {
+        error_ = tr("L'écriture n'a pas pu commencer : %1").arg(explain(error));
+        rollback();
+    }
 }
 
 Transaction::~Transaction() {
@@ -604,8 +661,10 @@ void Transaction::rollback() {
 
 void Base::restrictToReading(const QString& notice) {
     QSqlQuery query(database());
-    // SQLite then refuses every write, whichever statement tries it.
-    if (!query.exec(QStringLiteral("PRAGMA query_only = 1")))
+    // The engine then refuses every write, whichever statement tries it.
+    if (!query.exec(engine_ == Engine::Postgres
+                        ? QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")
+                        : QStringLiteral("PRAGMA query_only = 1")))
         explain(query.lastError()); // for the log; the flag below still keeps the screens from saving
     readOnly_ = true;
     notice_ = notice;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/change_log.h"
+#include "store/engine.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -47,8 +48,12 @@ public:
     ~Base() override;
 
     bool isOpen() const;
-    QString filePath() const { return path_; }
-    QString fileName() const; // without its folders, as the status bar shows it
+    QString filePath() const { return path_; } // empty for a server base
+    // Without its folders, as the status bar shows it; a server base's service name.
+    QString fileName() const;
+    Engine engine() const { return engine_; }
+    // The connection service (libpq's pg_service.conf) of the open server base; empty for a file.
+    QString service() const { return service_; }
     QSqlDatabase database() const;
     // The open base cannot be written (a read-only file or folder): it can be read, every save fails.
     bool isReadOnly() const { return readOnly_; }
@@ -78,7 +83,16 @@ public:
     // `pagesChecked`: the file's pages have just been checked by problemWith() and nothing has written to it
     // since (a restore), so that they are not read through twice.
     QString open(const QString& path, const Progress& progress = {}, bool pagesChecked = false);
+    // The same for the base kept on the PostgreSQL server that `service` names (its host, port, database and
+    // user in pg_service.conf, its password in ~/.pgpass: never in our files). An unreachable server, a
+    // refused password, a database that is empty or not ours: the explanation, and the open base stays.
+    QString openServer(const QString& service, const Progress& progress = {});
     void close();
+
+    // Makes the tables of a base, with their journal, in the empty database that `service` names: all of it
+    // or nothing. A database that already holds tables is left alone. The explanation on failure, empty on
+    // success.
+    static QString createServer(const QString& service);
 
     // Tells the open screens that `table` changed outside a Transaction.
     void notifyChanged(const QString& table) { emit changed(table); }
@@ -100,8 +114,14 @@ signals:
 private:
     friend class Transaction;
 
+    // Keeps the connection `name` just checked as the open base.
+    void adopt(const QString& name, Engine engine, const QString& path, const QString& service, bool readOnly,
+               const QString& shownName);
+
     QString connectionName_;
     QString path_;
+    QString service_;
+    Engine engine_ = Engine::Sqlite;
     bool readOnly_ = false;
     QString notice_;
     Actor actor_;

@@ -1,6 +1,7 @@
 #include "store/schema.h"
 
 #include "store/base.h"
+#include "store/change_log.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -311,11 +312,111 @@ QStringList statementsOf(const QString& text) {
             lines << line;
     }
     QStringList result;
-    for (const QString& statement : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
-        if (!statement.trimmed().isEmpty())
-            result << statement.trimmed();
+    const QString joined = lines.join(QLatin1Char('\n'));
+    QString statement;
+    bool inBody = false;
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        const QChar c = joined.at(i);
+        if (c == QLatin1Char('$') && i + 1 < joined.size() && joined.at(i + 1) == QLatin1Char('$'))
+            inBody = !inBody;
+        if (c == QLatin1Char(';') && !inBody) {
+            if (!statement.trimmed().isEmpty())
+                result << statement.trimmed();
+            statement.clear();
+        } else {
+            statement += c;
+        }
     }
+    if (!statement.trimmed().isEmpty())
+        result << statement.trimmed();
     return result;
+}
+
+QStringList postgresJournal() {
+    QStringList statements;
+    for (const QString& table : tableNames()) {
+        if (table.compare(QLatin1String("journal"), Qt::CaseInsensitive) == 0)
+            continue;
+        const QList<Column> all = columns(table);
+        // A column's value as the journal keeps it, from the row `row` (OLD or NEW).
+        const auto kept = [&](const Column& column, const QString& row) {
+            const QString value = row + QLatin1Char('.') + column.name;
+            if (isWithheld(table, column.name))
+                return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE '***' END").arg(value);
+            if (column.type.compare(QLatin1String("BLOB"), Qt::CaseInsensitive) == 0)
+                return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE '[' || octet_length(%1) || "
+                                      "' octets]' END")
+                    .arg(value);
+            return value;
+        };
+        // The whole row as one object, its empty columns left out; built by pieces, a function taking at
+        // most a hundred arguments.
+        const auto whole = [&](const QString& row) {
+            QStringList pieces;
+            for (qsizetype first = 0; first < all.size(); first += 40) {
+                QStringList pairs;
+                for (const Column& column : all.mid(first, 40))
+                    pairs << QStringLiteral("'%1', %2").arg(column.name, kept(column, row));
+                pieces << QStringLiteral("jsonb_build_object(%1)").arg(pairs.join(QLatin1String(", ")));
+            }
+            return QStringLiteral("jsonb_strip_nulls(%1)").arg(pieces.join(QLatin1String(" || ")));
+        };
+        QString changes;
+        for (const Column& column : all) {
+            changes += QStringLiteral("        IF OLD.%1 IS DISTINCT FROM NEW.%1 THEN\n"
+                                      "            before := before || jsonb_build_object('%1', %2);\n"
+                                      "            after := after || jsonb_build_object('%1', %3);\n"
+                                      "        END IF;\n")
+                           .arg(column.name, kept(column, QStringLiteral("OLD")),
+                                kept(column, QStringLiteral("NEW")));
+        }
+        const QStringList keys = journalKeyColumns(table);
+        const auto key = [&](const QString& row) {
+            if (keys.isEmpty())
+                return QStringLiteral("NULL");
+            QStringList parts;
+            for (const QString& column : keys)
+                parts << QStringLiteral("%1.%2::text").arg(row, column);
+            return QStringLiteral("left(array_to_string(ARRAY[%1], ' · ', ''), 100)")
+                .arg(parts.join(QLatin1String(", ")));
+        };
+        const QString function = QStringLiteral("journal_of_") + table.toLower();
+        statements << QStringLiteral(
+                          "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                          "DECLARE\n"
+                          "    before jsonb := '{}';\n"
+                          "    after jsonb := '{}';\n"
+                          "    key text;\n"
+                          "BEGIN\n"
+                          "    IF TG_OP = 'INSERT' THEN\n"
+                          "        after := %2;\n"
+                          "        key := %3;\n"
+                          "    ELSIF TG_OP = 'DELETE' THEN\n"
+                          "        before := %4;\n"
+                          "        key := %5;\n"
+                          "    ELSE\n"
+                          "%6"
+                          "        IF after = '{}' THEN\n"
+                          "            RETURN NULL;\n"
+                          "        END IF;\n"
+                          "        key := %3;\n"
+                          "    END IF;\n"
+                          "    INSERT INTO journal (quand, qui, tabl, cle, operation, avant, apres)\n"
+                          "    VALUES (to_char(localtimestamp, 'YYYY-MM-DD\"T\"HH24:MI:SS'),\n"
+                          "            nullif(current_setting('tavorin.actor', true), ''), '%7', key,\n"
+                          "            CASE TG_OP WHEN 'INSERT' THEN 0 WHEN 'UPDATE' THEN 1 ELSE 2 END,\n"
+                          "            CASE WHEN before = '{}' THEN NULL ELSE before::text END,\n"
+                          "            CASE WHEN after = '{}' THEN NULL ELSE after::text END);\n"
+                          "    RETURN NULL;\n"
+                          "END\n"
+                          "$$")
+                          .arg(function, whole(QStringLiteral("NEW")), key(QStringLiteral("NEW")),
+                               whole(QStringLiteral("OLD")), key(QStringLiteral("OLD")), changes, table);
+        statements << QStringLiteral("CREATE TRIGGER journal AFTER INSERT OR UPDATE OR DELETE ON %1 "
+                                     "FOR EACH ROW EXECUTE FUNCTION %2()")
+                          .arg(table, function);
+    }
+    return statements;
 }
 
 int version() {

@@ -12,8 +12,15 @@ QString sql();
 // The same tables for a base kept on a PostgreSQL server: schema_pg.sql, compiled into the program.
 // Its version is the one row of its table tavorin_schema, PostgreSQL having no user_version.
 QString postgresSql();
-// The statements of schema.sql or schema_pg.sql without their comment lines, one per element.
+// The statements of schema.sql or schema_pg.sql without their comment lines, one per element; a ";" between
+// two "$$" (the body of a function) does not end a statement.
 QStringList statementsOf(const QString& text);
+// What a server base keeps its journal with: for each table but the journal, a function and the trigger
+// that runs it after every row written, adding the journal row the same write would add on a file (the
+// row's key, the whole row added or removed, the old and new values of the columns changed, a picture as
+// its size, a password hash withheld), signed by the transaction's user (server::sign). Made from the
+// columns of schema.sql, so that both engines journal the same columns under the same names.
+QStringList postgresJournal();
 // The version a base of this program carries in PRAGMA user_version.
 int version();
 // The eighteen tables, spelled as the schema spells them.

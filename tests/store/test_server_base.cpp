@@ -1,0 +1,326 @@
+// A base kept on a real PostgreSQL server, reached by a connection service as the counters reach theirs: made
+// in an empty database, opened, written with its journal, and every fault told in the user's words with
+// nothing half-written.
+#include "store/base.h"
+#include "support/postgres_server.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The first value of `sql` on `db`, invalid when it has none.
+QVariant valueOf(QSqlDatabase db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql) || !query.next())
+        return {};
+    return query.value(0);
+}
+
+// Runs `sql` with `values` in one transaction of `base`; the error, empty once committed.
+QString write(store::Base& base, const QString& sql, const QVariantList& values = {}) {
+    store::Transaction transaction(base);
+    if (!transaction.isActive())
+        return transaction.error();
+    QSqlQuery query(base.database());
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return store::explain(query.lastError());
+    return transaction.commit() ? QString() : transaction.error();
+}
+
+QJsonObject json(const QVariant& text) {
+    return QJsonDocument::fromJson(text.toString().toUtf8()).object();
+}
+
+} // namespace
+
+class TestServerBase : public QObject {
+    Q_OBJECT
+
+    testing::PostgresServer server_;
+    int databases_ = 0;
+
+    // A new empty database and the service that names it.
+    QString newService() {
+        const QString name = QStringLiteral("agence_%1").arg(++databases_);
+        if (!server_.createDatabase(name) || !server_.addService(name, name))
+            return {};
+        return name;
+    }
+
+    // A new base made on the server, and its service.
+    QString newBase() {
+        const QString service = newService();
+        if (service.isEmpty())
+            return {};
+        const QString problem = store::Base::createServer(service);
+        return problem.isEmpty() ? service : QString();
+    }
+
+private slots:
+    void initTestCase() { TAVORIN_START_POSTGRES(server_); }
+
+    // Made in an empty database, then opened: the engine and the service are the base's; made again, refused.
+    void madeThenOpened() {
+        const QString service = newService();
+        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
+        QCOMPARE(store::Base::createServer(service), QString());
+        QVERIFY(store::Base::createServer(service).contains("n'est pas vide"));
+
+        store::Base base;
+        QSignalSpy opened(&base, &store::Base::opened);
+        QCOMPARE(base.openServer(service), QString());
+        QVERIFY(base.isOpen());
+        QCOMPARE(base.engine(), store::Engine::Postgres);
+        QCOMPARE(base.fileName(), service);
+        QCOMPARE(base.filePath(), QString());
+        QVERIFY(!base.isReadOnly());
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toString(), service);
+        QCOMPARE(valueOf(base.database(), "SELECT version FROM tavorin_schema").toInt(), 16);
+        base.close();
+        QVERIFY(!base.isOpen());
+        QCOMPARE(base.engine(), store::Engine::Sqlite);
+    }
+
+    // What cannot be opened is told, and the base open before stays open.
+    void refusalsLeaveTheOpenBase_data() {
+        QTest::addColumn<QString>("setUp"); // what the database is given, in SQL, before it is opened
+        QTest::addColumn<QString>("kind");  // "base", "empty", "missing database", "no server", or a name
+        QTest::addColumn<QString>("told");
+
+        QTest::newRow("a name that would add settings") << ""
+                                                        << "a b host=elsewhere"
+                                                        << "n'est pas un nom de service";
+        QTest::newRow("a service nobody described") << ""
+                                                    << "nowhere"
+                                                    << "n'est décrit ni dans";
+        QTest::newRow("a server that is not there") << ""
+                                                    << "no server"
+                                                    << "le serveur ne répond pas";
+        QTest::newRow("a database the server lacks") << ""
+                                                     << "missing database"
+                                                     << "n'existe pas sur le serveur";
+        QTest::newRow("an empty database") << ""
+                                           << "empty"
+                                           << "est vide";
+        QTest::newRow("tables of another program") << "CREATE TABLE clients (id integer)"
+                                                   << "empty"
+                                                   << "il y manque les tables";
+        QTest::newRow("made by a newer program") << "UPDATE tavorin_schema SET version = 99"
+                                                 << "base"
+                                                 << "plus récente";
+        QTest::newRow("a column dropped") << "ALTER TABLE client DROP COLUMN prenom"
+                                          << "base"
+                                          << "la table client n'a pas les colonnes prenom";
+        QTest::newRow("a column of another type")
+            << "ALTER TABLE vehicule DROP COLUMN PHOTO; ALTER TABLE vehicule ADD COLUMN PHOTO text"
+            << "base"
+            << "la table vehicule a changé le type de ses colonnes PHOTO";
+    }
+    void refusalsLeaveTheOpenBase() {
+        QFETCH(QString, setUp);
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString kept = newBase();
+        QVERIFY2(!kept.isEmpty(), qPrintable(server_.problem()));
+        store::Base base;
+        QCOMPARE(base.openServer(kept), QString());
+
+        QString service = kind;
+        if (kind == "base") {
+            service = newBase();
+        } else if (kind == "empty") {
+            service = newService();
+        } else if (kind == "missing database") {
+            service = QStringLiteral("gone");
+            QVERIFY(server_.addService(service, "no_such_database"));
+        } else if (kind == "no server") {
+            QTemporaryDir nowhere;
+            service = QStringLiteral("unplugged");
+            QVERIFY(server_.addService(service, "agence", nowhere.path()));
+        }
+        QVERIFY(!service.isEmpty());
+        if (!setUp.isEmpty()) {
+            const QString connection = "set-up-" + service;
+            {
+                QSqlDatabase db = server_.connect(connection, service);
+                QSqlQuery query(db);
+                for (const QString& statement : setUp.split(';'))
+                    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+        }
+
+        const QString problem = base.openServer(service);
+        QVERIFY2(problem.contains(told), qPrintable(problem));
+        QVERIFY(!problem.contains("FATAL") && !problem.contains("ERROR"));
+        QCOMPARE(base.fileName(), kept);
+        QVERIFY(base.database().isOpen());
+        QCOMPARE(write(base, "INSERT INTO Chauffeur (cod_che, nom_che) VALUES ('C1', 'Saïd')"), QString());
+    }
+
+    // Every row written leaves its journal row in the same transaction, signed by who works: the key, the
+    // whole row added or removed, only what changed, a photo by its size, a password never.
+    void writesKeepTheirJournal() {
+        const QString service = newBase();
+        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
+        store::Base base;
+        QCOMPARE(base.openServer(service), QString());
+        base.setActor({"Amina", true});
+        const QString before = QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
+
+        QCOMPARE(write(base, "INSERT INTO client (cod_cli, nom, prenom) VALUES ('K1', 'بن علي', 'Sami')"),
+                 QString());
+        QCOMPARE(write(base, "UPDATE client SET prenom = 'Samir' WHERE cod_cli = 'K1'"), QString());
+        QCOMPARE(write(base, "UPDATE client SET prenom = 'Samir' WHERE cod_cli = 'K1'"), QString());
+        QCOMPARE(write(base, "INSERT INTO vehicule (mate, mode, PHOTO) VALUES ('123-45', 'Clio', ?)",
+                       {QByteArray(5000, 'x')}),
+                 QString());
+        QCOMPARE(write(base, "INSERT INTO utilisateur (nom, role, mot_passe, actif) VALUES ('Amina', 1, "
+                             "'$argon2id$secret', 1)"),
+                 QString());
+        base.setActor({});
+        QCOMPARE(write(base, "DELETE FROM client WHERE cod_cli = 'K1'"), QString());
+        {
+            store::Transaction abandoned(base);
+            QSqlQuery query(base.database());
+            QVERIFY(query.exec("INSERT INTO Chauffeur (cod_che, nom_che) VALUES ('C9', 'Nadir')"));
+        }
+        const QString after = QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
+
+        QSqlQuery rows(base.database());
+        QVERIFY(rows.exec("SELECT quand, qui, tabl, cle, operation, avant, apres FROM journal ORDER BY num"));
+        struct Row {
+            QString who, table, key;
+            int operation;
+        };
+        const QList<Row> expected = {{"Amina", "client", "K1", 0},
+                                     {"Amina", "client", "K1", 1},
+                                     {"Amina", "vehicule", "123-45", 0},
+                                     {"Amina", "utilisateur", "Amina", 0},
+                                     {"", "client", "K1", 2}};
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const Row& row = expected.at(i);
+            QVERIFY(rows.next());
+            const QString when = rows.value(0).toString();
+            QVERIFY2(when >= before && when <= after, qPrintable(when));
+            QCOMPARE(rows.value(1).toString(), row.who);
+            QCOMPARE(rows.value(2).toString(), row.table);
+            QCOMPARE(rows.value(3).toString(), row.key);
+            QCOMPARE(rows.value(4).toInt(), row.operation);
+            const QJsonObject old = json(rows.value(5));
+            const QJsonObject now = json(rows.value(6));
+            switch (i) {
+            case 0:
+                QCOMPARE(now, QJsonObject({{"cod_cli", "K1"}, {"nom", "بن علي"}, {"prenom", "Sami"}}));
+                QVERIFY(rows.value(5).isNull());
+                break;
+            case 1:
+                QCOMPARE(old, QJsonObject({{"prenom", "Sami"}}));
+                QCOMPARE(now, QJsonObject({{"prenom", "Samir"}}));
+                break;
+            case 2:
+                QCOMPARE(now.value("PHOTO").toString(), "[5000 octets]");
+                break;
+            case 3:
+                QCOMPARE(now.value("mot_passe").toString(), "***");
+                break;
+            default:
+                QCOMPARE(old, QJsonObject({{"cod_cli", "K1"}, {"nom", "بن علي"}, {"prenom", "Samir"}}));
+                QVERIFY(rows.value(6).isNull());
+            }
+        }
+        QVERIFY(!rows.next());
+        QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM Chauffeur").toInt(), 0);
+    }
+
+    // A value the base refuses is told in the user's words, and the write is not stored.
+    void refusedValuesAreTold_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a code taken") << "INSERT INTO client (cod_cli, nom) VALUES ('k0', 'Autre')"
+                                      << "une autre fiche porte déjà ce code.";
+        QTest::newRow("too long")
+            << "INSERT INTO client (cod_cli, nom) VALUES ('K1234567', 'Long')"
+            << "une valeur ne respecte pas les règles de la base (longueur, date ou plage de valeurs).";
+        QTest::newRow("no such date")
+            << "INSERT INTO CONTRAT_CLI (cod_cont, jou_deb) VALUES ('26/00001', '2026-02-30')"
+            << "une valeur ne respecte pas les règles de la base (longueur, date ou plage de valeurs).";
+        QTest::newRow("a name missing")
+            << "INSERT INTO utilisateur (role, mot_passe, actif) VALUES (0, 'x', 1)"
+            << "une valeur obligatoire manque.";
+    }
+    void refusedValuesAreTold() {
+        QFETCH(QString, sql);
+        QFETCH(QString, told);
+        const QString service = newBase();
+        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
+        store::Base base;
+        QCOMPARE(base.openServer(service), QString());
+        QCOMPARE(write(base, "INSERT INTO client (cod_cli, nom) VALUES ('K0', 'Premier')"), QString());
+        QCOMPARE(write(base, sql), told);
+        QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM client").toInt(), 1);
+        QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM journal").toInt(), 1);
+    }
+
+    // The connection lost in the middle of a save: told so, nothing stored; opened again, the base works.
+    void aConnectionLostInASave() {
+        const QString service = newBase();
+        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
+        store::Base base;
+        QCOMPARE(base.openServer(service), QString());
+        {
+            store::Transaction transaction(base);
+            QSqlQuery query(base.database());
+            QVERIFY(query.exec("INSERT INTO client (cod_cli, nom) VALUES ('K1', 'Perdu')"));
+            QCOMPARE(server_.dropConnections("Tavorin"), 1);
+            QVERIFY(!transaction.commit());
+            QVERIFY2(transaction.error().contains("la connexion au serveur a été perdue"),
+                     qPrintable(transaction.error()));
+        }
+        QCOMPARE(base.openServer(service), QString());
+        QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM client").toInt(), 0);
+        QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM journal").toInt(), 0);
+        QCOMPARE(write(base, "INSERT INTO client (cod_cli, nom) VALUES ('K1', 'Gardé')"), QString());
+        QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM client").toInt(), 1);
+    }
+
+    // A server that asks for a password: none, or a wrong one, is told; the right one in ~/.pgpass opens.
+    void passwords() {
+        const QString service = newBase();
+        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
+        QVERIFY2(server_.setAuthentication("scram-sha-256", "s3cret"), qPrintable(server_.problem()));
+        QTemporaryDir home;
+        const QString passwords = home.filePath("pgpass");
+        const auto offer = [&](const QString& password) {
+            QFile file(passwords);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QStringLiteral("*:*:*:*:%1\n").arg(password).toUtf8());
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        };
+        qputenv("PGPASSFILE", QFile::encodeName(passwords));
+        store::Base base;
+        QVERIFY(base.openServer(service).contains("le serveur a refusé l'utilisateur ou le mot de passe"));
+        offer("wrong");
+        QVERIFY(base.openServer(service).contains("le serveur a refusé l'utilisateur ou le mot de passe"));
+        offer("s3cret");
+        const QString opened = base.openServer(service);
+        qunsetenv("PGPASSFILE");
+        QVERIFY2(server_.setAuthentication("trust"), qPrintable(server_.problem()));
+        QCOMPARE(opened, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerBase)
+#include "test_server_base.moc"
