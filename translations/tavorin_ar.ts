@@ -4627,6 +4627,94 @@ L&apos;enregistrer quand même ?</source>
         <source>La base %1 contient ce que Tavorin n&apos;a pas créé (%2) : elle ne peut pas être ouverte. Restaurez-la depuis une archive avec « Restaurer les données ».</source>
         <translation>قاعدة البيانات %1 تحتوي على عناصر لم يُنشئها Tavorin (%2): لا يمكن فتحها. استرجعها من أرشيف بواسطة « استرجاع البيانات ».</translation>
     </message>
+    <message>
+        <source>La base %1 du serveur est en lecture seule pour ce compte : vous pouvez la consulter, mais rien ne pourra y être enregistré.</source>
+        <translation>قاعدة البيانات %1 على الخادم للقراءة فقط لهذا الحساب: يمكنك الاطلاع عليها، لكن لن يُحفظ فيها أي شيء.</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;a pas pu être ouverte : %2</source>
+        <translation>تعذّر فتح قاعدة البيانات %1 على الخادم: %2</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;est pas complète : la table %2 n&apos;a pas les colonnes %3.</source>
+        <translation>قاعدة البيانات %1 على الخادم ناقصة: الجدول %2 لا يحتوي على الأعمدة %3.</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;est pas complète : la table %2 a changé le type de ses colonnes %3.</source>
+        <translation>قاعدة البيانات %1 على الخادم ناقصة: تغيّر نوع الأعمدة %3 في الجدول %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nom de service de connexion : il ne peut contenir que des lettres sans accent, des chiffres, « _ », « - » et « . ».</source>
+        <translation>« %1 » ليس اسم خدمة اتصال: لا يحتوي إلا على حروف لاتينية دون نبرات وأرقام و« _ » و« - » و« . ».</translation>
+    </message>
+    <message>
+        <source>Le pilote PostgreSQL de Qt n&apos;est pas installé sur cet ordinateur (paquet libqt6sql6-psql) : les bases du serveur ne peuvent pas être ouvertes.</source>
+        <translation>مشغّل PostgreSQL الخاص بـ Qt غير مثبّت على هذا الحاسوب (الحزمة libqt6sql6-psql): لا يمكن فتح قواعد البيانات على الخادم.</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur est vide : créez-y les tables avec « Nouvelle base sur le serveur… ».</source>
+        <translation>قاعدة البيانات %1 على الخادم فارغة: أنشئ فيها الجداول بواسطة « قاعدة جديدة على الخادم… ».</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;est pas une base de Tavorin : il y manque les tables %2.</source>
+        <translation>قاعدة البيانات %1 على الخادم ليست قاعدة Tavorin: تنقصها الجداول %2.</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;est pas une base de Tavorin : elle ne dit pas sa version.</source>
+        <translation>قاعدة البيانات %1 على الخادم ليست قاعدة Tavorin: لا تذكر إصدارها.</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;est pas une base de Tavorin : elle dit la version %2.</source>
+        <translation>قاعدة البيانات %1 على الخادم ليست قاعدة Tavorin: تذكر الإصدار %2.</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;a pas pu être créée : %2</source>
+        <translation>تعذّر إنشاء قاعدة البيانات %1 على الخادم: %2</translation>
+    </message>
+    <message>
+        <source>La base %1 du serveur n&apos;est pas vide : les tables d&apos;une nouvelle base ne peuvent être créées que dans une base vide.</source>
+        <translation>قاعدة البيانات %1 على الخادم ليست فارغة: لا تُنشأ جداول قاعدة جديدة إلا في قاعدة فارغة.</translation>
+    </message>
+    <message>
+        <source>un autre poste enregistrait en même temps ; rien n&apos;a été enregistré, réessayez.</source>
+        <translation>كان مركز آخر يحفظ في الوقت نفسه؛ لم يُحفظ أي شيء، أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>le serveur ne permet à ce compte que de consulter la base : rien ne peut y être enregistré.</source>
+        <translation>لا يسمح الخادم لهذا الحساب إلا بالاطلاع على القاعدة: لا يمكن حفظ أي شيء فيها.</translation>
+    </message>
+    <message>
+        <source>le disque du serveur est plein ; rien n&apos;a été enregistré.</source>
+        <translation>قرص الخادم ممتلئ؛ لم يُحفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>le serveur a refusé l&apos;utilisateur ou le mot de passe ; vérifiez le fichier ~/.pgpass de ce compte.</source>
+        <translation>رفض الخادم المستخدم أو كلمة المرور؛ تحقّق من الملف ~/.pgpass لهذا الحساب.</translation>
+    </message>
+    <message>
+        <source>la base nommée par ce service n&apos;existe pas sur le serveur.</source>
+        <translation>قاعدة البيانات التي تسمّيها هذه الخدمة غير موجودة على الخادم.</translation>
+    </message>
+    <message>
+        <source>la connexion au serveur a été perdue ; rien n&apos;a été enregistré. Rouvrez la base quand le serveur répond de nouveau.</source>
+        <translation>انقطع الاتصال بالخادم؛ لم يُحفظ أي شيء. أعد فتح القاعدة عندما يستجيب الخادم من جديد.</translation>
+    </message>
+    <message>
+        <source>le serveur a trouvé la base endommagée ; prévenez son administrateur.</source>
+        <translation>وجد الخادم القاعدة تالفة؛ أبلغ مسؤوله.</translation>
+    </message>
+    <message>
+        <source>le serveur a renvoyé une erreur inattendue (code %1).</source>
+        <translation>أعاد الخادم خطأً غير متوقَّع (الرمز %1).</translation>
+    </message>
+    <message>
+        <source>ce service de connexion n&apos;est décrit ni dans ~/.pg_service.conf ni dans le pg_service.conf du système.</source>
+        <translation>خدمة الاتصال هذه غير موصوفة لا في ~/.pg_service.conf ولا في ملف pg_service.conf الخاص بالنظام.</translation>
+    </message>
+    <message>
+        <source>le serveur ne répond pas ; vérifiez qu&apos;il est démarré et que le réseau fonctionne, puis recommencez.</source>
+        <translation>الخادم لا يستجيب؛ تحقّق من أنه يعمل ومن أن الشبكة تعمل، ثم أعد المحاولة.</translation>
+    </message>
 </context>
 <context>
     <name>store::Catalogue</name>

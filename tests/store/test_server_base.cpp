@@ -2,6 +2,7 @@
 // in an empty database, opened, written with its journal, and every fault told in the user's words with
 // nothing half-written.
 #include "store/base.h"
+#include "store/folding.h"
 #include "support/postgres_server.h"
 
 #include <QDateTime>
@@ -243,6 +244,59 @@ private slots:
         }
         QVERIFY(!rows.next());
         QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM Chauffeur").toInt(), 0);
+    }
+
+    // The searches fold on the server as on a file: every character of the first plane and a few beyond,
+    // each compared with the program's own folding.
+    void foldsAsTheSearchesDo() {
+        const QString service = newBase();
+        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
+        store::Base base;
+        QCOMPARE(base.openServer(service), QString());
+        QSqlQuery query(base.database());
+        QVERIFY(query.prepare("SELECT fold(?)"));
+        QStringList differences;
+        const auto compare = [&](const QList<char32_t>& characters) {
+            QStringList texts;
+            for (const char32_t c : characters)
+                texts << QString::fromUcs4(&c, 1);
+            query.addBindValue(texts.join('\n'));
+            if (!query.exec() || !query.next()) {
+                differences << query.lastError().text();
+                return;
+            }
+            const QStringList folded = query.value(0).toString().split('\n');
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                const QString expected = store::foldForSearch(texts.at(i));
+                if (folded.value(i) != expected)
+                    differences << QStringLiteral("U+%1: %2 where the program has %3")
+                                       .arg(quint32(characters.at(i)), 4, 16, QLatin1Char('0'))
+                                       .arg(folded.value(i), expected);
+            }
+        };
+        for (char32_t first = 0; first < 0x10000; first += 256) {
+            QList<char32_t> block;
+            for (char32_t c = first; c < first + 256; ++c) {
+                // No text holds a surrogate alone or a line break inside a name; U+0000 ends a C string.
+                if (QChar::isSurrogate(c) || c == 0 || c == '\n' ||
+                    QChar::category(c) == QChar::Other_NotAssigned)
+                    continue;
+                block << c;
+            }
+            compare(block);
+        }
+        compare({0x1F600, 0x1D400, 0x1D7CE, 0x2F800, 0x10400, 0xE0100});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 30).join('\n')));
+
+        QVERIFY(query.prepare("SELECT contains_folded(?, ?)"));
+        for (const auto& [stored, typed, found] : {std::tuple{"عَلِيّ بـن أمينة", "امينه", true},
+                                                   {"ÉLISE", "elise", true},
+                                                   {"100 AUTO", "100%", false}}) {
+            query.addBindValue(QString(stored));
+            query.addBindValue(store::foldForSearch(typed));
+            QVERIFY(query.exec() && query.next());
+            QCOMPARE(query.value(0).toBool(), found);
+        }
     }
 
     // A value the base refuses is told in the user's words, and the write is not stored.

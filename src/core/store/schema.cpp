@@ -332,6 +332,45 @@ QStringList statementsOf(const QString& text) {
     return result;
 }
 
+QStringList postgresSearch() {
+    // Every non-spacing mark of the first plane (the folding reads a text by its UTF-16 units, so a mark
+    // beyond it stays), as ranges of a bracket expression; none of them is special inside one.
+    QString marks;
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (QChar::category(c) != QChar::Mark_NonSpacing)
+            continue;
+        char32_t last = c;
+        while (last + 1 < 0x10000 && QChar::category(last + 1) == QChar::Mark_NonSpacing)
+            ++last;
+        marks += QString::fromUcs4(&c, 1);
+        if (last > c)
+            marks += QLatin1Char('-') + QString::fromUcs4(&last, 1);
+        c = last;
+    }
+    // The case as the searches fold it, where that is not the lower case (ς is σ, a Cherokee letter its
+    // capital): each lower case letter so folded, mapped after lower().
+    QString lowered, caseFolded;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const char32_t lower = QChar::toLower(c);
+        const char32_t folded = QChar::toCaseFolded(c);
+        if (lower != folded && !lowered.contains(QString::fromUcs4(&lower, 1))) {
+            lowered += QString::fromUcs4(&lower, 1);
+            caseFolded += QString::fromUcs4(&folded, 1);
+        }
+    }
+    // Decomposed, the accents, short vowels and hamzas are marks of their own, dropped with the tatweel;
+    // then the Arabic letters the folding maps, then the case, by ICU's rules whatever the server's locale.
+    return {
+        QStringLiteral("CREATE FUNCTION fold(value text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+                       "PARALLEL SAFE RETURN translate(lower(translate(regexp_replace(normalize(value "
+                       "COLLATE \"C\", NFKD), '[%1\u0640]', '', 'g'), '\u0649\u0629\u0671', "
+                       "'\u064A\u0647\u0627') COLLATE \"und-x-icu\"), '%2', '%3')")
+            .arg(marks, lowered, caseFolded),
+        QStringLiteral("CREATE FUNCTION contains_folded(value text, part text) RETURNS boolean LANGUAGE sql "
+                       "IMMUTABLE STRICT PARALLEL SAFE RETURN strpos(fold(value) COLLATE \"C\", part "
+                       "COLLATE \"C\") > 0")};
+}
+
 QStringList postgresJournal() {
     QStringList statements;
     for (const QString& table : tableNames()) {

@@ -168,7 +168,8 @@ QString create(QSqlDatabase& db, const QString& service) {
     if (!query.exec(QStringLiteral("BEGIN")))
         return Tr::tr("La base %1 du serveur n'a pas pu être créée : %2")
             .arg(service, explain(query.lastError()));
-    for (const QString& statement : schema::statementsOf(schema::postgresSql()) + schema::postgresJournal()) {
+    for (const QString& statement :
+         schema::statementsOf(schema::postgresSql()) + schema::postgresSearch() + schema::postgresJournal()) {
         if (!query.exec(statement)) {
             const QString why = explain(query.lastError());
             query.exec(QStringLiteral("ROLLBACK"));
