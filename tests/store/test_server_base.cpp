@@ -299,6 +299,44 @@ private slots:
         }
     }
 
+    // A write committed at one counter is told at the other, once a table, and never at the one that wrote
+    // it twice; a write rolled back is told nowhere.
+    void changesShowAtTheOtherCounter() {
+        const QString service = newBase();
+        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
+        store::Base front, back;
+        QCOMPARE(front.openServer(service), QString());
+        QCOMPARE(back.openServer(service), QString());
+        QSignalSpy told(&back, &store::Base::changed);
+        QSignalSpy toldHere(&front, &store::Base::changed);
+        {
+            store::Transaction abandoned(front);
+            QSqlQuery query(front.database());
+            QVERIFY(query.exec("INSERT INTO Chauffeur (cod_che, nom_che) VALUES ('C9', 'Nadir')"));
+        }
+        {
+            store::Transaction transaction(front);
+            QSqlQuery query(front.database());
+            QVERIFY(query.exec("INSERT INTO client (cod_cli, nom) VALUES ('K1', 'Un')"));
+            QVERIFY(query.exec("INSERT INTO client (cod_cli, nom) VALUES ('K2', 'Deux')"));
+            QVERIFY(query.exec("INSERT INTO vehicule (mate, mode) VALUES ('123-45', 'Clio')"));
+            transaction.touches("client");
+            QVERIFY(transaction.commit());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 2, 10000);
+        // One more write, told after the others: by then, anything else would have been told too.
+        QCOMPARE(write(front, "INSERT INTO Tbale_charg (charge) VALUES ('EAU')"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 3, 10000);
+        QStringList tables;
+        for (const QList<QVariant>& signal : told)
+            tables << signal.first().toString();
+        QStringList first = tables.mid(0, 2);
+        first.sort();
+        QCOMPARE(first, QStringList({"client", "vehicule"}));
+        QCOMPARE(tables.at(2), "Tbale_charg");
+        QCOMPARE(toldHere.count(), 1); // by its Transaction, which touched only client
+    }
+
     // A value the base refuses is told in the user's words, and the write is not stored.
     void refusedValuesAreTold_data() {
         QTest::addColumn<QString>("sql");

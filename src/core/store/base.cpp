@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
@@ -568,9 +569,19 @@ void Base::adopt(const QString& name, Engine engine, const QString& path, const 
     service_ = service;
     readOnly_ = readOnly;
     actor_ = {};
-    // A server base journals its writes by its own triggers.
+    // A server base journals its writes by its own triggers, which also tell the other counters of them.
     if (engine == Engine::Sqlite && !changeLog_.attach(database()))
         qWarning("The base's writes cannot be followed: no journal will be kept");
+    if (QSqlDriver* driver = database().driver(); engine == Engine::Postgres && driver) {
+        if (!driver->subscribeToNotification(QStringLiteral("tavorin_changed")))
+            qWarning("The server's changes from other counters will not show until a screen is reopened");
+        // This counter's own writes are told by their Transaction, as on a file.
+        connect(driver, &QSqlDriver::notification, this,
+                [this](const QString&, QSqlDriver::NotificationSource source, const QVariant& table) {
+                    if (source == QSqlDriver::OtherSource)
+                        emit changed(table.toString());
+                });
+    }
     if (!readOnly)
         notice_.clear();
     else if (engine == Engine::Postgres)

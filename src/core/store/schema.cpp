@@ -446,6 +446,7 @@ QStringList postgresJournal() {
                           "            CASE TG_OP WHEN 'INSERT' THEN 0 WHEN 'UPDATE' THEN 1 ELSE 2 END,\n"
                           "            CASE WHEN before = '{}' THEN NULL ELSE before::text END,\n"
                           "            CASE WHEN after = '{}' THEN NULL ELSE after::text END);\n"
+                          "    PERFORM pg_notify('tavorin_changed', '%7');\n"
                           "    RETURN NULL;\n"
                           "END\n"
                           "$$")

@@ -18,7 +18,8 @@ QStringList statementsOf(const QString& text);
 // What a server base keeps its journal with: for each table but the journal, a function and the trigger
 // that runs it after every row written, adding the journal row the same write would add on a file (the
 // row's key, the whole row added or removed, the old and new values of the columns changed, a picture as
-// its size, a password hash withheld), signed by the transaction's user (server::sign). Made from the
+// its size, a password hash withheld), signed by the transaction's user (server::sign), and the table's name
+// told on the channel tavorin_changed when the write commits (once, however many rows). Made from the
 // columns of schema.sql, so that both engines journal the same columns under the same names.
 QStringList postgresJournal();
 // What a server base's searches call, as an SQLite connection gets them from addSearchFunctions():
