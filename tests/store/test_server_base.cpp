@@ -2,6 +2,7 @@
 // in an empty database, opened, written with its journal, and every fault told in the user's words with
 // nothing half-written.
 #include "store/base.h"
+#include "store/dialect.h"
 #include "store/folding.h"
 #include "support/postgres_server.h"
 
@@ -13,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -49,6 +52,7 @@ class TestServerBase : public QObject {
 
     testing::PostgresServer server_;
     int databases_ = 0;
+    QString serverBase_; // a base for the cases that only read
 
     // A new empty database and the service that names it.
     QString newService() {
@@ -335,6 +339,89 @@ private slots:
         QCOMPARE(first, QStringList({"client", "vehicule"}));
         QCOMPARE(tables.at(2), "Tbale_charg");
         QCOMPARE(toldHere.count(), 1); // by its Transaction, which touched only client
+    }
+
+    // What the dialect writes for each engine gives the same values on both: each expression over x, a value
+    // of the given kind, read on a server base and on an SQLite connection given the search functions.
+    void theDialectAgreesOnBothEngines_data() {
+        using namespace store::dialect;
+        using store::Engine;
+        using Expression = std::function<QString(Engine)>;
+        QTest::addColumn<Expression>("expression");
+        QTest::addColumn<QString>("kind"); // text, real or integer
+        QTest::addColumn<QVariant>("x");
+        QTest::addColumn<QString>("expected"); // as text; "NULL" for none
+        const auto same = [](QString (*write)(const QString&)) {
+            return Expression([write](Engine) { return write("x"); });
+        };
+        const Expression days = [](Engine e) {
+            return daysFromTo(e, "'2026-01-01'", "x");
+        };
+        const Expression wholeDays = [](Engine e) {
+            return wholeDaysFromTo(e, "'2026-01-01'", "x");
+        };
+        const Expression sequence = [](Engine e) {
+            return QString("CASE WHEN %1 THEN 'yes' ELSE 'no' END")
+                .arg(matches(e, "x", "[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]"));
+        };
+        const Expression padded = [](Engine) {
+            return zeroPadded("x", 4);
+        };
+        const Expression searched = [](Engine) {
+            return QString("CASE WHEN contains_folded(x, '250') THEN 'yes' ELSE 'no' END");
+        };
+        QTest::newRow("a date shown") << same(shownDate) << "text" << QVariant("2026-03-05") << "05/03/2026";
+        QTest::newRow("no date") << same(shownDate) << "text" << QVariant() << "NULL";
+        QTest::newRow("whole dinars, two decimals")
+            << same(twoDecimals) << "integer" << QVariant(2500) << "2500.00";
+        QTest::newRow("a half, two decimals") << same(twoDecimals) << "real" << QVariant(1234.5) << "1234.50";
+        QTest::newRow("a debt, two decimals") << same(twoDecimals) << "real" << QVariant(-3.25) << "-3.25";
+        QTest::newRow("ten-thousandths") << Expression([](Engine) { return twoDecimals("(x) / 10000.0"); })
+                                         << "integer" << QVariant(123456) << "12.35";
+        QTest::newRow("whole number cut") << same(wholeNumber) << "real" << QVariant(5.7) << "5";
+        QTest::newRow("whole number below zero") << same(wholeNumber) << "real" << QVariant(-5.7) << "-5";
+        QTest::newRow("four digits") << padded << "integer" << QVariant(7) << "0007";
+        QTest::newRow("a fifth digit kept") << padded << "integer" << QVariant(12345) << "12345";
+        QTest::newRow("days between") << days << "text" << QVariant("2026-03-01") << "59";
+        QTest::newRow("days before") << wholeDays << "text" << QVariant("2025-12-25") << "-7";
+        QTest::newRow("a well-formed number") << sequence << "text" << QVariant("26/00001") << "yes";
+        QTest::newRow("a digit short") << sequence << "text" << QVariant("26/0001") << "no";
+        QTest::newRow("a letter") << sequence << "text" << QVariant("2a/00001") << "no";
+        QTest::newRow("something before") << sequence << "text" << QVariant("x26/00001") << "no";
+        QTest::newRow("an amount searched") << searched << "real" << QVariant(2500.0) << "yes";
+    }
+    void theDialectAgreesOnBothEngines() {
+        using Expression = std::function<QString(store::Engine)>;
+        QFETCH(Expression, expression);
+        QFETCH(QString, kind);
+        QFETCH(QVariant, x);
+        QFETCH(QString, expected);
+        if (serverBase_.isEmpty()) {
+            serverBase_ = newBase();
+            QVERIFY2(!serverBase_.isEmpty(), qPrintable(server_.problem()));
+        }
+        store::Base server;
+        QCOMPARE(server.openServer(serverBase_), QString());
+        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "dialect-sqlite");
+        file.setDatabaseName(":memory:");
+        QVERIFY(file.open());
+        store::ensureSearchFunctions(file);
+        for (const auto& [engine, db] : {std::pair{store::Engine::Postgres, server.database()},
+                                         std::pair{store::Engine::Sqlite, file}}) {
+            const QString type =
+                kind == "real" ? (engine == store::Engine::Postgres ? "double precision" : "REAL") : kind;
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QString("SELECT CAST(%1 AS TEXT) FROM (SELECT CAST(? AS %2) AS x) t")
+                                      .arg(expression(engine), type)));
+            query.addBindValue(x);
+            QVERIFY2(query.exec() && query.next(), qPrintable(query.lastError().text()));
+            const QString value = query.value(0).isNull() ? QString("NULL") : query.value(0).toString();
+            // SQLite's days are a real number of days.
+            QCOMPARE(value.endsWith(".0") && !expected.endsWith(".0") ? value.chopped(2) : value, expected);
+        }
+        file.close();
+        file = QSqlDatabase();
+        QSqlDatabase::removeDatabase("dialect-sqlite");
     }
 
     // A value the base refuses is told in the user's words, and the write is not stored.

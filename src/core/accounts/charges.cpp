@@ -26,8 +26,7 @@ bool isBlank(const QVariant& value) {
 
 // The number with four digits at least, as shownNumber() writes it: a fifth digit is never cut.
 QString numberShown(const QString& number) {
-    return u"CASE WHEN %1 < 10000 THEN %2 ELSE CAST(%1 AS TEXT) END"_s.arg(
-        number, store::dialect::zeroPadded(number, 4));
+    return store::dialect::zeroPadded(number, 4);
 }
 
 // The grid's columns.

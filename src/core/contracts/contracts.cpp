@@ -45,8 +45,8 @@ const Shape& shapeOf(Kind kind) {
 }
 
 // A well-formed number, as the partial index CONTRAT_CLI_sequence (and contrat_soc_sequence) selects it.
-QString wellFormed(const QString& column = QStringLiteral("cod_cont")) {
-    return store::dialect::matches(column, QStringLiteral("[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]"));
+QString wellFormed(store::Engine engine, const QString& column = QStringLiteral("cod_cont")) {
+    return store::dialect::matches(engine, column, QStringLiteral("[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]"));
 }
 
 store::TableDescription describe(Kind kind) {
@@ -204,9 +204,10 @@ QString Contracts::proposeNumber(const QDate& today, QString* problem, QString* 
         return QString();
     };
     // Only well-formed numbers count, read through their own index: one step, however many contracts.
-    QSqlQuery query = store::runBound(
-        base_, QStringLiteral("SELECT max(substr(cod_cont, 4)) FROM %1 WHERE %2").arg(table(), wellFormed()),
-        {});
+    QSqlQuery query = store::runBound(base_,
+                                      QStringLiteral("SELECT max(substr(cod_cont, 4)) FROM %1 WHERE %2")
+                                          .arg(table(), wellFormed(base_.engine())),
+                                      {});
     if (!query.next())
         return failed(query);
     int next = (query.value(0).isNull() ? 0 : query.value(0).toString().toInt()) + 1;
@@ -223,8 +224,9 @@ QString Contracts::proposeNumber(const QDate& today, QString* problem, QString* 
                            "ORDER BY substr(a.cod_cont, 4) LIMIT 1) END, "
                            "(SELECT cod_cont FROM %1 WHERE %2 AND substr(cod_cont, 4) = '99999' LIMIT "
                            "1)")
-                .arg(table(), wellFormed(), wellFormed(QStringLiteral("a.cod_cont")),
-                     wellFormed(QStringLiteral("b.cod_cont")),
+                .arg(table(), wellFormed(base_.engine()),
+                     wellFormed(base_.engine(), QStringLiteral("a.cod_cont")),
+                     wellFormed(base_.engine(), QStringLiteral("b.cod_cont")),
                      store::dialect::zeroPadded(QStringLiteral("CAST(substr(a.cod_cont, 4) AS INTEGER) + 1"),
                                                 5)),
             {});

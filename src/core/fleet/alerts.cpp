@@ -11,7 +11,7 @@ namespace fleet {
 namespace {
 
 // The condition of each alert on vehicule; "?" is today, for the periods.
-QString condition(Alert alert) {
+QString condition(Alert alert, store::Engine engine) {
     switch (alert) {
     case Alert::Out:
         return QStringLiteral("despo = 0");
@@ -23,10 +23,10 @@ QString condition(Alert alert) {
         return QStringLiteral("Ale_vid > 0 AND z_pro_kelo - c_kelo_act <= Ale_vid");
     case Alert::Insurance:
         return QStringLiteral("da_fi_as IS NOT NULL AND %1 <= alr_as")
-            .arg(store::dialect::daysFromTo(QStringLiteral("?"), QStringLiteral("da_fi_as")));
+            .arg(store::dialect::daysFromTo(engine, QStringLiteral("?"), QStringLiteral("da_fi_as")));
     case Alert::Inspection:
         return QStringLiteral("da_fi_sc IS NOT NULL AND %1 <= alr_sc")
-            .arg(store::dialect::daysFromTo(QStringLiteral("?"), QStringLiteral("da_fi_sc")));
+            .arg(store::dialect::daysFromTo(engine, QStringLiteral("?"), QStringLiteral("da_fi_sc")));
     case Alert::Departures:
         // A booking is back after it leaves, so those leaving today are among those back after today:
         // reservation_dat_fin serves, from today's end on, without reading the bookings already over.
@@ -48,8 +48,8 @@ QVariantList todayFor(Alert alert, const QDate& today) {
     return {};
 }
 
-QString countOf(Alert alert) {
-    return QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tableOf(alert), condition(alert));
+QString countOf(Alert alert, store::Engine engine) {
+    return QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tableOf(alert), condition(alert, engine));
 }
 
 QVariantMap rowOf(QSqlQuery& query) {
@@ -63,14 +63,15 @@ QVariantMap rowOf(QSqlQuery& query) {
 } // namespace
 
 int Alerts::count(Alert alert, const QDate& today) const {
-    QSqlQuery query = store::runBound(base_, countOf(alert), todayFor(alert, today));
+    QSqlQuery query = store::runBound(base_, countOf(alert, base_.engine()), todayFor(alert, today));
     return query.next() ? query.value(0).toInt() : -1;
 }
 
 std::optional<AlertCounts> Alerts::counts(const QDate& today, QString* problem) const {
     AlertCounts result{};
     for (std::size_t i = 0; i < allAlerts.size(); ++i) {
-        QSqlQuery query = store::runBound(base_, countOf(allAlerts[i]), todayFor(allAlerts[i], today));
+        QSqlQuery query =
+            store::runBound(base_, countOf(allAlerts[i], base_.engine()), todayFor(allAlerts[i], today));
         if (!query.next()) {
             if (problem)
                 *problem = tr("Les alertes du parc n'ont pas pu être calculées : %1")
@@ -95,7 +96,7 @@ QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
                 "ORDER BY r.mate"),
             todayFor(alert, today), true);
     }
-    QString where = condition(alert);
+    QString where = condition(alert, base_.engine());
     QString days = QStringLiteral("NULL");
     QVariantList values;
     if (alert == Alert::Available)
@@ -103,7 +104,7 @@ QSqlQuery Alerts::list(Alert alert, const QDate& today) const {
     if (alert == Alert::Insurance || alert == Alert::Inspection) {
         const QString end =
             alert == Alert::Insurance ? QStringLiteral("da_fi_as") : QStringLiteral("da_fi_sc");
-        days = store::dialect::wholeDaysFromTo(QStringLiteral("?"), end);
+        days = store::dialect::wholeDaysFromTo(base_.engine(), QStringLiteral("?"), end);
         values << today.toString(Qt::ISODate) << today.toString(Qt::ISODate);
     }
     return store::runBound(

@@ -141,14 +141,59 @@ void containsFolded(sqlite3_context* context, int count, sqlite3_value** values)
     sqlite3_result_int(context, text.indexOf(part) >= 0 ? 1 : 0);
 }
 
+// shown_date(iso): "yyyy-MM-dd" as the grids show it, "dd/MM/yyyy"; NULL for anything else.
+void shownDate(sqlite3_context* context, int count, sqlite3_value** values) {
+    const auto* text = count == 1 ? sqlite3_value_text(values[0]) : nullptr;
+    if (!text || sqlite3_value_bytes(values[0]) != 10 || text[4] != '-' || text[7] != '-') {
+        sqlite3_result_null(context);
+        return;
+    }
+    const char shown[10] = {char(text[8]), char(text[9]), '/',           char(text[5]), char(text[6]),
+                            '/',           char(text[0]), char(text[1]), char(text[2]), char(text[3])};
+    sqlite3_result_text(context, shown, 10, SQLITE_TRANSIENT);
+}
+
+// two_decimals(number): "2500.00"; NULL stays NULL.
+void twoDecimals(sqlite3_context* context, int count, sqlite3_value** values) {
+    if (count != 1 || sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    char* text = sqlite3_mprintf("%.2f", sqlite3_value_double(values[0]));
+    sqlite3_result_text(context, text, -1, sqlite3_free);
+}
+
+// whole_number(number): its text cut toward zero, "5" for 5.7; NULL stays NULL.
+void wholeNumber(sqlite3_context* context, int count, sqlite3_value** values) {
+    if (count != 1 || sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray text = QByteArray::number(sqlite3_value_type(values[0]) == SQLITE_INTEGER
+                                                   ? sqlite3_value_int64(values[0])
+                                                   : qint64(sqlite3_value_double(values[0])));
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 bool addSearchFunctions(sqlite3* connection) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    return sqlite3_create_function_v2(connection, "fold", 1, flags, nullptr, fold, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK &&
-           sqlite3_create_function_v2(connection, "contains_folded", 2, flags, nullptr, containsFolded,
-                                      nullptr, nullptr, nullptr) == SQLITE_OK;
+    const struct {
+        const char* name;
+        int arguments;
+        void (*function)(sqlite3_context*, int, sqlite3_value**);
+    } functions[] = {{"fold", 1, fold},
+                     {"contains_folded", 2, containsFolded},
+                     {"shown_date", 1, shownDate},
+                     {"two_decimals", 1, twoDecimals},
+                     {"whole_number", 1, wholeNumber}};
+    for (const auto& f : functions) {
+        if (sqlite3_create_function_v2(connection, f.name, f.arguments, flags, nullptr, f.function, nullptr,
+                                       nullptr, nullptr) != SQLITE_OK)
+            return false;
+    }
+    return true;
 }
 
 void ensureSearchFunctions(const QSqlDatabase& database) {

@@ -368,7 +368,22 @@ QStringList postgresSearch() {
             .arg(marks, lowered, caseFolded),
         QStringLiteral("CREATE FUNCTION contains_folded(value text, part text) RETURNS boolean LANGUAGE sql "
                        "IMMUTABLE STRICT PARALLEL SAFE RETURN strpos(fold(value) COLLATE \"C\", part "
-                       "COLLATE \"C\") > 0")};
+                       "COLLATE \"C\") > 0"),
+        // A number searched as its text, as SQLite compares any value (a whole number has no decimals).
+        QStringLiteral("CREATE FUNCTION contains_folded(value double precision, part text) RETURNS boolean "
+                       "LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE RETURN contains_folded(CAST(value AS "
+                       "text), part)"),
+        // What a search compares of a column, as store/dialect.h writes it for both engines.
+        QStringLiteral(
+            "CREATE FUNCTION shown_date(value text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+            "PARALLEL SAFE RETURN CASE WHEN (value COLLATE \"C\") ~ "
+            "'^[0-9]{4}-[0-9]{2}-[0-9]{2}$' THEN substr(value, 9, 2) || '/' || substr(value, 6, 2) "
+            "|| '/' || substr(value, 1, 4) END"),
+        QStringLiteral(
+            "CREATE FUNCTION two_decimals(value double precision) RETURNS text LANGUAGE sql "
+            "IMMUTABLE STRICT PARALLEL SAFE RETURN CAST(round(CAST(value AS numeric), 2) AS text)"),
+        QStringLiteral("CREATE FUNCTION whole_number(value double precision) RETURNS text LANGUAGE sql "
+                       "IMMUTABLE STRICT PARALLEL SAFE RETURN CAST(CAST(trunc(value) AS bigint) AS text)")};
 }
 
 QStringList postgresJournal() {

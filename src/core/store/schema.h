@@ -23,8 +23,9 @@ QStringList statementsOf(const QString& text);
 // columns of schema.sql, so that both engines journal the same columns under the same names.
 QStringList postgresJournal();
 // What a server base's searches call, as an SQLite connection gets them from addSearchFunctions():
-// fold(text), the searches' folding (foldForSearch) in SQL, and contains_folded(text, part). The marks it
-// drops are Qt's own list, written into the function, so that both engines fold every character alike.
+// fold(text), the searches' folding (foldForSearch) in SQL, contains_folded(text, part), and what a search
+// compares of a column: shown_date(), two_decimals(), whole_number(). The marks fold() drops are Qt's own
+// list, written into the function, so that both engines fold every character alike.
 QStringList postgresSearch();
 // The version a base of this program carries in PRAGMA user_version.
 int version();
