@@ -193,6 +193,14 @@ Description describeSqlite(QSqlDatabase db) {
             }
             table.columns << description;
         }
+        // A table without an INTEGER PRIMARY KEY has the implicit rowid, which a server base's table holds as
+        // its last column, with its unique index.
+        if (!table.indexes.contains(name.toLower() + "_pkey")) {
+            table.columns << Column{"rowid", "integer", true, false, {}};
+            Index& rowid = table.indexes[name.toLower() + "_rowid"];
+            rowid.unique = true;
+            rowid.keys << "rowid";
+        }
         QSqlQuery indexes(db);
         if (!indexes.exec(
                 QString("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1'")

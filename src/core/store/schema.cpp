@@ -426,8 +426,8 @@ QStringList postgresJournal() {
         }
         const QStringList keys = journalKeyColumns(table);
         const auto key = [&](const QString& row) {
-            if (keys.isEmpty())
-                return QStringLiteral("NULL");
+            if (keys.isEmpty()) // named by its place, as on a file
+                return QStringLiteral("'#' || %1.rowid").arg(row);
             QStringList parts;
             for (const QString& column : keys)
                 parts << QStringLiteral("%1.%2::text").arg(row, column);
