@@ -8,18 +8,21 @@
 #include "customers/customer_file_screen.h"
 #include "reports/preview_dialog.h"
 #include "shell/main_window.h"
+#include "store/dialect.h"
 #include "store/formats.h"
 #include "store/schema.h"
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 #include "widgets/date_field.h"
 #include "widgets/field_panel.h"
 
 #include "store/schema.h"
 #include <QComboBox>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextDocument>
 #include <QToolButton>
@@ -64,7 +67,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         run("INSERT INTO vehicule (mate, mode, choix, despo, c_kelo_act) VALUES "
             "('16-123-45', 'Renault Symbol', 1, 1, 45200), ('31-777-16', 'Peugeot 208', 1, 0, 12000), "
             "('09-555-31', 'Dacia Logan', 0, 1, 80000), ('05-222-16', 'Kia Picanto', 1, 1, 3000)");
@@ -137,8 +140,8 @@ private slots:
         if (individual == QStringList{"ALL"}) // every sequence, in one statement
             testing::execute(*base_,
                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                             "99999) INSERT INTO CONTRAT_CLI (cod_cont) SELECT '24/' || "
-                             "substr('0000' || i, -5) FROM n");
+                             "99999) INSERT INTO CONTRAT_CLI (cod_cont) SELECT '24/' || " +
+                                 store::dialect::zeroPadded("i", 5) + " FROM n");
         else
             storeNumbers("CONTRAT_CLI", individual);
         storeNumbers("contrat_soc", company);
@@ -190,17 +193,26 @@ private slots:
         }
     }
 
-    // The proposal reads one entry of an index, however many contracts there are.
+    // The proposal reads one entry of an index, however many contracts there are: the statement it runs,
+    // as each engine plans it.
     void numberingReadsTheIndex() {
-        for (const char* table : {"CONTRAT_CLI", "contrat_soc"}) {
+        const store::Engine engine = base_->engine();
+        for (const QString table : {"CONTRAT_CLI", "contrat_soc"}) {
             QSqlQuery plan(base_->database());
-            QVERIFY(
-                plan.exec(QString("EXPLAIN QUERY PLAN SELECT max(substr(cod_cont, 4)) FROM %1 WHERE cod_cont "
-                                  "GLOB '[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]'")
-                              .arg(table)));
-            QVERIFY(plan.next());
-            QVERIFY2(plan.value(3).toString().contains("USING INDEX " + QString(table) + "_sequence"),
-                     qPrintable(plan.value(3).toString()));
+            const QString sql =
+                QString("SELECT max(%1) FROM %2 WHERE %3")
+                    .arg(store::dialect::bytes(engine, "substr(cod_cont, 4)"), table,
+                         store::dialect::matches(engine, "cod_cont", "[0-9][0-9]/[0-9][0-9][0-9][0-9][0-9]"));
+            QVERIFY2(
+                plan.exec((engine == store::Engine::Postgres ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + sql),
+                qPrintable(plan.lastError().text()));
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(engine == store::Engine::Postgres ? 0 : 3).toString();
+            const QString index = table.toLower() + "_sequence";
+            QVERIFY2(steps.join('\n').contains(QRegularExpression("using (covering )?(index )?" + index,
+                                                                  QRegularExpression::CaseInsensitiveOption)),
+                     qPrintable(steps.join('\n')));
         }
     }
 

@@ -23,11 +23,7 @@ constexpr int largestCount = 32'767;
 constexpr qint64 tvaCentimesPerDinar = 19;
 
 QVariantMap rowOf(QSqlQuery& query) {
-    QVariantMap row;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), query.value(i));
-    return row;
+    return store::fieldsOf(query);
 }
 
 QVariantMap firstRow(const store::Base& base, const QString& sql, const QString& value) {

@@ -186,11 +186,13 @@ reports::Report PriceList::printed() const {
     QSqlQuery query =
         store::runBound(base_, u"SELECT "_s + names.join(u", "_s) + activeFleet + u" ORDER BY mate"_s, {});
     reports::Report::Dataset vehicles;
-    const QSqlRecord record = query.record();
+    const QStringList fields = store::fieldNames(query.record(), query.lastQuery(), query.driver());
     while (query.next()) {
         reports::Report::Row row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), printedValue(record.fieldName(i), query.value(i)));
+        for (int i = 0; i < fields.size(); ++i) {
+            if (!fields.at(i).isEmpty())
+                row.insert(fields.at(i), printedValue(fields.at(i), query.value(i)));
+        }
         // The names the price list's layout reads them by.
         for (const QString& rate : rateFields())
             row.insert(rate.toLower(), row.value(rate));

@@ -195,13 +195,8 @@ std::optional<reports::Report> ContractLists::printed(const QDate& from, const Q
     reports::Report::Dataset chosen;
     if (!vehicle.isEmpty()) {
         QSqlQuery query = store::runBound(base_, u"SELECT * FROM vehicule WHERE mate = ?"_s, {vehicle});
-        if (query.next()) {
-            const QSqlRecord record = query.record();
-            reports::Report::Row row;
-            for (int i = 0; i < record.count(); ++i)
-                row.insert(record.fieldName(i), query.value(i));
-            chosen << row;
-        }
+        if (query.next())
+            chosen << store::fieldsOf(query);
     }
     report.datasets.insert(u"vehicule"_s, chosen);
     report.datasets.insert(u"Agence"_s, customers::agencyDataset(base_.database()));

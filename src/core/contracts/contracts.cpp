@@ -187,13 +187,9 @@ const QString& Contracts::customerColumn() const {
 
 QVariantMap Contracts::rowOf(const QString& sql, const QVariantList& values) const {
     QSqlQuery query = store::runBound(base_, sql, values);
-    QVariantMap row;
     if (!query.next())
-        return row;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), query.value(i));
-    return row;
+        return {};
+    return store::fieldsOf(query);
 }
 
 QString Contracts::proposeNumber(const QDate& today, QString* problem, QString* notice) const {
@@ -204,31 +200,37 @@ QString Contracts::proposeNumber(const QDate& today, QString* problem, QString* 
         return QString();
     };
     // Only well-formed numbers count, read through their own index: one step, however many contracts.
-    QSqlQuery query = store::runBound(base_,
-                                      QStringLiteral("SELECT max(substr(cod_cont, 4)) FROM %1 WHERE %2")
-                                          .arg(table(), wellFormed(base_.engine())),
-                                      {});
+    const store::Engine engine = base_.engine();
+    const auto sequence = [engine](const QString& column) {
+        return store::dialect::bytes(engine, QStringLiteral("substr(%1, 4)").arg(column));
+    };
+    QSqlQuery query =
+        store::runBound(base_,
+                        QStringLiteral("SELECT max(%1) FROM %2 WHERE %3")
+                            .arg(sequence(QStringLiteral("cod_cont")), table(), wellFormed(engine)),
+                        {});
     if (!query.next())
         return failed(query);
     int next = (query.value(0).isNull() ? 0 : query.value(0).toString().toInt()) + 1;
     if (next > lastSequence) {
         // One number typed at the end of the sequence must not stop every later contract: the lowest
-        // sequence no contract holds is offered instead, found along the same index from its start.
+        // sequence no contract holds is offered instead, found along the same index from its start. Each
+        // next number is looked up by the index, one row at a time: written as a join, a server that has
+        // not yet measured a table just filled could compare every row with every other.
         query = store::runBound(
             base_,
             QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE %2 "
-                           "AND substr(cod_cont, 4) = '00001') THEN 1 ELSE "
+                           "AND %6 = '00001') THEN 1 ELSE "
                            "(SELECT CAST(substr(a.cod_cont, 4) AS INTEGER) + 1 FROM %1 a WHERE %3 "
-                           "AND NOT EXISTS (SELECT 1 FROM %1 b WHERE %4 AND substr(b.cod_cont, 4) = "
-                           "%5) "
-                           "ORDER BY substr(a.cod_cont, 4) LIMIT 1) END, "
-                           "(SELECT cod_cont FROM %1 WHERE %2 AND substr(cod_cont, 4) = '99999' LIMIT "
-                           "1)")
-                .arg(table(), wellFormed(base_.engine()),
-                     wellFormed(base_.engine(), QStringLiteral("a.cod_cont")),
-                     wellFormed(base_.engine(), QStringLiteral("b.cod_cont")),
+                           "AND (SELECT 1 FROM %1 b WHERE %4 AND %8 = %5 LIMIT 1) IS NULL "
+                           "ORDER BY %7 LIMIT 1) END, "
+                           "(SELECT cod_cont FROM %1 WHERE %2 AND %6 = '99999' LIMIT 1)")
+                .arg(table(), wellFormed(engine), wellFormed(engine, QStringLiteral("a.cod_cont")),
+                     wellFormed(engine, QStringLiteral("b.cod_cont")),
                      store::dialect::zeroPadded(QStringLiteral("CAST(substr(a.cod_cont, 4) AS INTEGER) + 1"),
-                                                5)),
+                                                5),
+                     sequence(QStringLiteral("cod_cont")), sequence(QStringLiteral("a.cod_cont")),
+                     sequence(QStringLiteral("b.cod_cont"))),
             {});
         if (!query.next())
             return failed(query);

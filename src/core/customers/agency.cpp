@@ -114,10 +114,7 @@ reports::Report::Dataset agencyDataset(const QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT * FROM Agence ORDER BY rowid LIMIT 1")) || !query.next())
         return {};
-    QVariantMap row;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), query.value(i));
+    QVariantMap row = store::fieldsOf(query);
     // Templates name the province in either case.
     row.insert(QStringLiteral("wilaya"), row.value(QStringLiteral("WILAYA")));
     return {row};

@@ -53,11 +53,7 @@ QString countOf(Alert alert, store::Engine engine) {
 }
 
 QVariantMap rowOf(QSqlQuery& query) {
-    QVariantMap row;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), query.value(i));
-    return row;
+    return store::fieldsOf(query);
 }
 
 } // namespace

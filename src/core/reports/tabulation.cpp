@@ -1,6 +1,7 @@
 #include "reports/tabulation.h"
 
 #include "store/money.h"
+#include "store/table.h"
 
 #include <QSqlRecord>
 
@@ -97,13 +98,8 @@ void Tabulation::addTo(Report& report, const QString& name) const {
 
 Tabulation tabulate(QSqlQuery& query, const QList<store::Column>& columns, const Tabulating& how) {
     Tabulator tabulator(columns, how);
-    while (query.next()) {
-        QVariantMap stored;
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            stored.insert(record.fieldName(i), query.value(i));
-        tabulator.add(stored);
-    }
+    while (query.next())
+        tabulator.add(store::fieldsOf(query));
     return tabulator.finish();
 }
 

@@ -22,8 +22,11 @@ QVariantMap ColumnsModel::rowAt(int row) const {
     if (row < 0 || row >= rowCount())
         return values;
     const QSqlRecord fields = record();
-    for (int i = 0; i < fields.count(); ++i)
-        values.insert(fields.fieldName(i), QSqlQueryModel::data(createIndex(row, i), Qt::EditRole));
+    const QStringList names = fieldNames(fields, query().lastQuery(), query().driver());
+    for (int i = 0; i < fields.count(); ++i) {
+        if (!names.at(i).isEmpty())
+            values.insert(names.at(i), QSqlQueryModel::data(createIndex(row, i), Qt::EditRole));
+    }
     return values;
 }
 

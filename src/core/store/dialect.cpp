@@ -42,6 +42,10 @@ QString zeroPadded(const QString& number, int width) {
     return cases + QStringLiteral(" ELSE CAST((%1) AS TEXT) END").arg(number);
 }
 
+QString bytes(Engine engine, const QString& text) {
+    return engine == Engine::Postgres ? QStringLiteral("(%1 COLLATE \"C\")").arg(text) : text;
+}
+
 QString matches(Engine engine, const QString& text, const QString& pattern) {
     // The pattern is the program's own, never typed: it is written out, as the partial indexes write it.
     if (engine == Engine::Sqlite) {
@@ -72,7 +76,7 @@ QString matches(Engine engine, const QString& text, const QString& pattern) {
             regex += c;
         }
     }
-    return QStringLiteral("(%1 COLLATE \"C\") ~ '%2$'").arg(text, regex);
+    return QStringLiteral("%1 ~ '%2$'").arg(bytes(engine, text), regex);
 }
 
 } // namespace store::dialect

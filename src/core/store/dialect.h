@@ -29,6 +29,9 @@ QString zeroPadded(const QString& number, int width);
 QString daysFromTo(Engine engine, const QString& from, const QString& to);
 // The same as a whole number, for a value shown.
 QString wholeDaysFromTo(Engine engine, const QString& from, const QString& to);
+// `text` compared byte by byte, as SQLite compares an expression: a server base's key columns ignore case,
+// and its indexes of such an expression are written so.
+QString bytes(Engine engine, const QString& text);
 // Whether `text` matches `pattern`, a pattern of the shell's kind ("[0-9][0-9]/[0-9]…"), comparing bytes. The
 // schemas' partial indexes are written with the same expression, so that a query using this one can use them.
 QString matches(Engine engine, const QString& text, const QString& pattern);

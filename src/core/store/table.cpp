@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 
 #include <algorithm>
@@ -257,6 +259,58 @@ QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& val
     return query;
 }
 
+QStringList fieldNames(const QSqlRecord& record, const QString& sql, const QSqlDriver* driver) {
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL)
+        return names;
+    static QHash<QString, QHash<QString, QString>> known; // spellings by statement, by lower case name
+    auto found = known.constFind(sql);
+    if (found == known.constEnd()) {
+        if (known.size() > 1000) // statements made anew each time (an IN list) are not kept forever
+            known.clear();
+        QHash<QString, QString> spelled;
+        QStringList tables;
+        // The words of the statement outside its quotes: its columns, aliases and tables as written.
+        static const QRegularExpression words(QStringLiteral("'[^']*'|\"[^\"]*\"|([A-Za-z_][A-Za-z0-9_]*)"));
+        for (auto it = words.globalMatch(sql); it.hasNext();) {
+            const QString word = it.next().captured(1);
+            if (word.isEmpty())
+                continue;
+            if (!spelled.contains(word.toLower())) // the first spelling stays
+                spelled.insert(word.toLower(), word);
+            if (!schema::columns(word).isEmpty())
+                tables << word;
+        }
+        for (const QString& table : std::as_const(tables)) {
+            for (const schema::Column& column : schema::columns(table)) {
+                if (!spelled.contains(column.name.toLower()))
+                    spelled.insert(column.name.toLower(), column.name);
+            }
+        }
+        found = known.insert(sql, spelled);
+    }
+    for (QString& name : names) {
+        if (name == QLatin1String("rowid") && !found->contains(name))
+            name.clear();
+        else
+            name = found->value(name, name);
+    }
+    return names;
+}
+
+QVariantMap fieldsOf(const QSqlQuery& query) {
+    const QSqlRecord record = query.record();
+    const QStringList names = fieldNames(record, query.lastQuery(), query.driver());
+    QVariantMap row;
+    for (int i = 0; i < record.count(); ++i) {
+        if (!names.at(i).isEmpty())
+            row.insert(names.at(i), query.value(i));
+    }
+    return row;
+}
+
 bool Table::exists(const QVariant& key) const {
     QSqlQuery query =
         run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(description_.table, description_.key), {key});
@@ -286,7 +340,8 @@ Problem Table::insert(Transaction& write, const Record& record) {
         return problem;
     QStringList columns;
     QVariantList values;
-    if (!description_.field(description_.key)) {
+    // A key no field holds (the rowid) is given by the base when the record has none.
+    if (!description_.field(description_.key) && !record.value(description_.key).isNull()) {
         columns << description_.key;
         values << record.value(description_.key);
     }

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -104,6 +105,14 @@ struct TableDescription {
 // that is only stepped through once need not keep its rows for going back: only a grid's asks to be
 // scrollable.
 QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable = false);
+
+// The names of the fields of a result of `sql`, as the program spells them on either engine: a server gives
+// every unquoted name in lower case, so a name is spelled back as `sql` writes it (a column, an alias), or
+// else as the schema spells a column of a table `sql` names (for "SELECT *"). A server's own rowid column,
+// which "SELECT *" brings and SQLite's does not, is left out unless `sql` names it (an empty name).
+QStringList fieldNames(const QSqlRecord& record, const QString& sql, const QSqlDriver* driver);
+// The current row of `query` by field name, so spelled.
+QVariantMap fieldsOf(const QSqlQuery& query);
 
 // Text counted as SQLite counts it: characters, not UTF-16 units.
 qsizetype characterCount(const QString& text);

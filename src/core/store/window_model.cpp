@@ -49,13 +49,8 @@ const QVariantMap* WindowModel::find(int row) const {
             listing_.page(filter_, fromEnd ? count_ - (first + size) : first, size, fromEnd, count_, anchor_);
         QList<QVariantMap> rows;
         rows.reserve(size);
-        while (query.next()) {
-            QVariantMap values;
-            const QSqlRecord fields = query.record();
-            for (int i = 0; i < fields.count(); ++i)
-                values.insert(fields.fieldName(i), query.value(i));
-            rows << values;
-        }
+        while (query.next())
+            rows << fieldsOf(query);
         rowsRead_ += rows.size();
         if (fromEnd)
             std::reverse(rows.begin(), rows.end());
