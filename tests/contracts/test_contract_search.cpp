@@ -12,11 +12,13 @@
 #include "reports/preview_dialog.h"
 #include "reports/template_editor.h"
 #include "shell/main_window.h"
+#include "store/dialect.h"
 #include "store/window_model.h"
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 #include "widgets/record_grid.h"
 
 #include <QComboBox>
@@ -94,7 +96,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         run("INSERT INTO vehicule (mate, mode, choix, despo, c_kelo_act) VALUES "
             "('16-123-45', 'Renault Symbol', 1, 1, 45200), ('05-222-16', 'Kia Picanto', 1, 1, 3000)");
         run("INSERT INTO client (cod_cli, nom, prenom) VALUES ('P\\0001', 'BENALI', 'AMINE'), "
@@ -192,10 +194,11 @@ private slots:
     void longListKeepsItsFocusByPage() {
         run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
             "INSERT INTO CONTRAT_CLI (cod_cont, mate, cod_cli, dat_con, jou_deb, jou_fin, joure, kelo_arr) "
-            "SELECT printf('%02d/%05d', 20 + i / 100000, i % 100000), '16-123-45', "
-            "CASE WHEN i % 2 THEN 'P\\0001' ELSE 'P\\0002' END, '2023-05-10', '2023-05-10', '2023-05-13', 3, "
-            "1 "
-            "FROM n");
+            "SELECT " +
+            store::dialect::zeroPadded("20 + i / 100000", 2) + " || '/' || " +
+            store::dialect::zeroPadded("i % 100000", 5) +
+            ", '16-123-45', CASE WHEN i % 2 = 1 THEN 'P\\0001' ELSE 'P\\0002' END, '2023-05-10', "
+            "'2023-05-10', '2023-05-13', 3, 1 FROM n");
         const QString newest = "21/00000"; // 100 000: the greatest number
         ContractSearchScreen screen(folder_->workspace(), *base_, "FR", Kind::Individual);
         screen.resize(1200, 700);

@@ -3,6 +3,7 @@
 #include "store/table.h"
 #include "support/screen_probe.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QSqlError>
 #include <QtTest>
@@ -43,7 +44,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
     }
 
     void cleanup() {

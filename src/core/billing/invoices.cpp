@@ -357,7 +357,7 @@ std::optional<int> InvoiceList::position(const QVariant& key, const store::Filte
                                      : QStringLiteral("date_fac >= ? AND (date_fac > ? OR cod_fac > ?)");
         QSqlQuery query =
             store::runBound(base_,
-                            QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)")
+                            QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?) counted")
                                 .arg(grouped(QStringLiteral("1"), filter, where)),
                             QVariantList{date, date, number} + filter.values + QVariantList{bound});
         return query.next() ? query.value(0).toInt() : -1;
@@ -377,10 +377,11 @@ std::optional<int> InvoiceList::position(const QVariant& key, const store::Filte
 
 store::Totals InvoiceList::totals(const store::Filter& filter) const {
     // The sums alone: the key of each invoice would be made for every row, only to be thrown away.
-    QSqlQuery query = store::runBound(base_,
-                                      QStringLiteral("SELECT count(*), coalesce(sum(montant), 0) FROM (%1)")
-                                          .arg(grouped(QStringLiteral("sum(total) AS montant"), filter)),
-                                      filter.values);
+    QSqlQuery query =
+        store::runBound(base_,
+                        QStringLiteral("SELECT count(*), coalesce(sum(montant), 0) FROM (%1) invoices")
+                            .arg(grouped(QStringLiteral("sum(total) AS montant"), filter)),
+                        filter.values);
     store::Totals totals;
     if (query.next()) {
         totals.count = query.value(0).toInt();

@@ -145,21 +145,22 @@ QString ContractSearch::fromFirst(Reads reads, bool everyColumn) const {
         return from();
     const QString table = contractTable();
     const QString vehicle = QStringLiteral("vehicule v ON v.mate = c.mate");
+    const QString join = store::dialect::joinInOrder(base_.engine());
     if (reads.customer) {
         const QString customer =
             kind_ == Kind::Individual ? QStringLiteral("client k") : QStringLiteral("Societe k");
         const QString on = kind_ == Kind::Individual ? QStringLiteral("c.cod_cli = k.cod_cli")
                                                      : QStringLiteral("c.cod_soc = k.cod_soc");
-        QString sql = QStringLiteral(" FROM %1 CROSS JOIN %2 c ON %3").arg(customer, table, on);
+        QString sql = QStringLiteral(" FROM %1%2%3 c ON %4").arg(customer, join, table, on);
         if (reads.vehicle)
-            sql += QStringLiteral(" CROSS JOIN ") + vehicle;
+            sql += join + vehicle;
         else if (everyColumn)
             sql += QStringLiteral(" LEFT JOIN ") + vehicle;
         return sql;
     }
     if (reads.vehicle) {
-        return QStringLiteral(" FROM vehicule v CROSS JOIN %1 c ON c.mate = v.mate%2")
-            .arg(table, everyColumn ? QStringLiteral(" LEFT JOIN ") + customerJoin() : QString());
+        return QStringLiteral(" FROM vehicule v%1%2 c ON c.mate = v.mate%3")
+            .arg(join, table, everyColumn ? QStringLiteral(" LEFT JOIN ") + customerJoin() : QString());
     }
     if (everyColumn)
         return from();
@@ -225,8 +226,8 @@ QSqlQuery ContractSearch::page(const store::Filter& filter, int offset, int limi
         const QString sql =
             QStringLiteral(
                 "SELECT * FROM (%1%2 WHERE c.cod_cont < ?%3 ORDER BY c.cod_cont DESC LIMIT ? OFFSET ?) "
-                "UNION ALL SELECT * FROM (%1%2 WHERE c.cod_cont >= ?%3 ORDER BY c.cod_cont LIMIT ? "
-                "OFFSET ?) ORDER BY cod_cont%4")
+                "before_anchor UNION ALL SELECT * FROM (%1%2 WHERE c.cod_cont >= ?%3 ORDER BY c.cod_cont "
+                "LIMIT ? OFFSET ?) from_anchor ORDER BY cod_cont%4")
                 .arg(fields(), from(), where, fromEnd ? QStringLiteral(" DESC") : QString());
         const int skippedBefore = qMax(0, anchor.row - (start + limit));
         const int skippedAfter = qMax(0, start - anchor.row);
@@ -280,7 +281,7 @@ std::optional<int> ContractSearch::position(const QVariant& number, const store:
     const auto counted = [&](const char* comparison, int bound) {
         QSqlQuery query = store::runBound(base_,
                                           QStringLiteral("SELECT count(*) FROM (SELECT 1") + first +
-                                              where(comparison) + QStringLiteral(" LIMIT ?)"),
+                                              where(comparison) + QStringLiteral(" LIMIT ?) counted"),
                                           values + QVariantList{bound});
         return query.next() ? query.value(0).toInt() : -1;
     };

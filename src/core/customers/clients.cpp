@@ -39,7 +39,6 @@ QSqlQuery CustomerFile::prepared(const QString& sql, const QVariantList& values,
 NumberProposal CustomerFile::proposeNumber() const {
     NumberProposal proposal;
     QSqlQuery query(base_.database());
-    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table())) || !query.next()) {
         proposal.problem = tr("La base n'a pas pu être lue : %1").arg(store::explain(query.lastError()));
         return proposal;

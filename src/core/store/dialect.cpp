@@ -42,6 +42,10 @@ QString zeroPadded(const QString& number, int width) {
     return cases + QStringLiteral(" ELSE CAST((%1) AS TEXT) END").arg(number);
 }
 
+QString joinInOrder(Engine engine) {
+    return engine == Engine::Postgres ? QStringLiteral(" JOIN ") : QStringLiteral(" CROSS JOIN ");
+}
+
 QString bytes(Engine engine, const QString& text) {
     return engine == Engine::Postgres ? QStringLiteral("(%1 COLLATE \"C\")").arg(text) : text;
 }

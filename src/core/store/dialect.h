@@ -29,6 +29,9 @@ QString zeroPadded(const QString& number, int width);
 QString daysFromTo(Engine engine, const QString& from, const QString& to);
 // The same as a whole number, for a value shown.
 QString wholeDaysFromTo(Engine engine, const QString& from, const QString& to);
+// " CROSS JOIN ", which SQLite joins in the order written (the few rows a search keeps first), or the plain
+// join of an engine that orders joins by itself: followed by a table and its ON.
+QString joinInOrder(Engine engine);
 // `text` compared byte by byte, as SQLite compares an expression: a server base's key columns ignore case,
 // and its indexes of such an expression are written so.
 QString bytes(Engine engine, const QString& text);

@@ -53,7 +53,7 @@ int positionByDate(const Base& base, const QString& from, const QString& dateCol
             values += part.values + filter.values;
         }
         QSqlQuery query = runBound(base,
-                                   QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)")
+                                   QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?) counted")
                                        .arg(selects.join(QLatin1String(" UNION ALL "))),
                                    values + QVariantList{bound});
         return query.next() ? query.value(0).toInt() : -1;

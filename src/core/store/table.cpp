@@ -250,12 +250,17 @@ Problem TableDescription::check(const Record& record) const {
 QSqlQuery runBound(const Base& base, const QString& sql, const QVariantList& values, bool scrollable) {
     ensureSearchFunctions(base.database());
     QSqlQuery query(base.database());
-    query.setForwardOnly(!scrollable);
+    // A server sends a forward-only result row by row, and only one such result can be open on a connection:
+    // the next statement would cut the rows still to come. Its results come whole instead.
+    query.setForwardOnly(!scrollable && base.engine() == Engine::Sqlite);
     if (query.prepare(sql)) {
         for (const QVariant& value : values)
             query.addBindValue(value);
         query.exec();
     }
+    // For the log: a caller may only see that no row came.
+    if (query.lastError().isValid())
+        qWarning().noquote() << "Statement failed:" << sql << "->" << query.lastError().text();
     return query;
 }
 
