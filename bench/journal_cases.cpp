@@ -21,7 +21,7 @@ QString JournalCases::setUp(const Options& options) {
 
     // What the list reads when the screen is set on a month: how many, then the newest page.
     const store::Filter month =
-        staff::JournalList::filterOf({QDate(2025, 6, 1), QDate(2025, 6, 30), {}, {}, {}});
+        staff::JournalList(d->base).filterOf({QDate(2025, 6, 1), QDate(2025, 6, 30), {}, {}, {}});
     const auto open = [d, month] {
         const staff::JournalList list(d->base);
         const int count = list.totals(month).count;

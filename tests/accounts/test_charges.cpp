@@ -6,6 +6,7 @@
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -36,7 +37,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
     }
 
     void cleanup() {

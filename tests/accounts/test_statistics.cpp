@@ -6,6 +6,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -59,7 +60,7 @@ private slots:
     void init() {
         folder_ = std::make_unique<testing::TempWorkspace>();
         base_ = std::make_unique<store::Base>();
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
     }
 
     void cleanup() {

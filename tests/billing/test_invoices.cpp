@@ -7,6 +7,7 @@
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -56,7 +57,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         testing::execute(*base_, "INSERT INTO vehicule (mate, mode) VALUES ('16-123-45', 'Renault Symbol'), "
                                  "('31-777-16', 'Peugeot 208')");
         testing::execute(*base_, "INSERT INTO client (cod_cli, nom, prenom, adre, gsm) VALUES ('P\\0001', "
@@ -116,11 +117,7 @@ private slots:
             for (const QVariantMap& row : report->datasets.value("facte"))
                 QCOMPARE(row.value("letre").toString(), words);
         }
-        QCOMPARE(
-            testing::valueOf(
-                *base_, "SELECT group_concat(total, ' ') FROM (SELECT total FROM Facture ORDER BY rowid)")
-                .toString(),
-            stored);
+        QCOMPARE(testing::rowsAsText(*base_, "SELECT total FROM Facture ORDER BY rowid", " "), stored);
     }
 
     // The French words follow the spelling the agency chose, the customary one when it chose none or there is

@@ -9,6 +9,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 #include "widgets/record_grid.h"
 
 #include <QRegularExpression>
@@ -88,7 +89,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         testing::execute(
             *base_,
             "INSERT INTO vehicule (mate, mode, type, choix, despo, JOU, SEM, MOI, ANS, OBS, "

@@ -13,6 +13,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 #include "widgets/record_grid.h"
 
 #include <QComboBox>
@@ -54,10 +55,7 @@ class TestProforma : public QObject {
 
     // The stored lines as "mate qtt PU jeur", in their order.
     QString storedLines() const {
-        return testing::valueOf(*base_,
-                                "SELECT group_concat(coalesce(mate, '-') || ' ' || qtt || ' ' || PU || "
-                                "' ' || jeur, '; ') FROM (SELECT * FROM Facure_pro ORDER BY rowid)")
-            .toString();
+        return testing::rowsAsText(*base_, "SELECT mate, qtt, PU, jeur FROM Facure_pro ORDER BY rowid", "; ");
     }
     int addresseeRows() const { return testing::valueOf(*base_, "SELECT count(*) FROM Soc_fac_pro").toInt(); }
 
@@ -104,7 +102,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         testing::execute(*base_, "INSERT INTO vehicule (mate, mode) VALUES ('16-123-45', 'Renault Symbol'), "
                                  "('31-777-16', 'Peugeot 208')");
         QCOMPARE(customers::Agency(*base_)
@@ -214,12 +212,11 @@ private slots:
         Proforma proforma(*base_);
         QCOMPARE(proforma.saveAddressee({"SARL EL BARAKA", "Oran"}).message, QString());
         storeLines({line("16-123-45", 1, 100, 1)});
-        testing::execute(*base_, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON main.Facure_pro "
-                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY(testing::refuseWrites(*base_, "Facure_pro", "DELETE"));
         QVERIFY(proforma.erase().message.startsWith("La suppression a échoué"));
         QCOMPARE(addresseeRows(), 1);
         QCOMPARE(storedLines(), "16-123-45 1 1 1");
-        testing::execute(*base_, "DROP TRIGGER temp.refuse");
+        QVERIFY(testing::stopRefusing(*base_, "Facure_pro"));
         QCOMPARE(proforma.erase().message, QString());
         QVERIFY(proforma.isEmpty());
     }

@@ -9,6 +9,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 #include "widgets/date_field.h"
 
 #include <QBuffer>
@@ -43,13 +44,15 @@ class TestContractLists : public QObject {
     // A contract as the base keeps it; `table` is CONTRAT_CLI or contrat_soc, `signed` its dat_con (ISO).
     void contract(const QString& table, const QString& number, const QString& mate, const QString& customer,
                   const QString& signedOn, double perDay, double total, qint64 late) {
-        testing::execute(*base_, QString("INSERT INTO %1 (cod_cont, mate, %2, dat_con, jou_deb, jou_fin, "
-                                         "mon_loc, Tot_loc, mont_rota) VALUES ('%3', '%4', '%5', '%6', '%6', "
-                                         "date('%6', '+5 days'), %7, %8, %9)")
-                                     .arg(table, table == "CONTRAT_CLI" ? "cod_cli" : "cod_soc", number, mate,
-                                          customer, signedOn)
-                                     .arg(QString::number(perDay, 'f', 2), QString::number(total, 'f', 2))
-                                     .arg(late));
+        testing::execute(
+            *base_,
+            QString("INSERT INTO %1 (cod_cont, mate, %2, dat_con, jou_deb, jou_fin, "
+                    "mon_loc, Tot_loc, mont_rota) VALUES ('%3', '%4', '%5', '%6', '%6', "
+                    "'%10', %7, %8, %9)")
+                .arg(table, table == "CONTRAT_CLI" ? "cod_cli" : "cod_soc", number, mate, customer, signedOn)
+                .arg(QString::number(perDay, 'f', 2), QString::number(total, 'f', 2))
+                .arg(late)
+                .arg(QDate::fromString(signedOn, Qt::ISODate).addDays(5).toString(Qt::ISODate)));
     }
 
     // A list's rows, one "num cod_cont dat_con mon_loc Tot_loc mont_rota" each.
@@ -84,7 +87,7 @@ private slots:
         folder_ = new testing::TempWorkspace;
         folder_->installTemplates();
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         testing::execute(*base_, "INSERT INTO vehicule (mate, mode, coul) VALUES ('16-123-45', 'Renault "
                                  "Symbol', 'Blanc'), ('31-777-16', 'Peugeot 208', 'Gris')");
         testing::execute(*base_, "INSERT INTO client (cod_cli, nom, prenom, dat_per) VALUES "
@@ -177,7 +180,8 @@ private slots:
     // Both lists at once, each by date and numbered from 001, every row with its customer's and vehicle's
     // columns (no photo) and the period; the vehicle's list names its vehicle, the fleet's none.
     void rowsOfBothLists() {
-        testing::execute(*base_, "UPDATE vehicule SET PHOTO = x'89504e47' WHERE mate = '16-123-45'");
+        testing::valueOf(*base_, "UPDATE vehicule SET PHOTO = ? WHERE mate = '16-123-45'",
+                         {QByteArray::fromHex("89504e47")});
         contract("CONTRAT_CLI", "23/00002", symbol, "P\\0002", "2023-05-31", 1000, 3000, 0);
         contract("CONTRAT_CLI", "23/00001", peugeot, "P\\0001", "2023-05-01", 2500, 1234567.5, 1500);
         contract("CONTRAT_CLI", "23/00003", symbol, "P\\0001", "2023-05-31", 1000, 2000, 200);

@@ -15,6 +15,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QComboBox>
 
@@ -48,7 +49,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         run("INSERT INTO vehicule (mate, mode, choix, despo) VALUES ('16-123-45', 'Renault Symbol', 1, 1), "
             "('31-777-16', 'Peugeot 208', 1, 0), ('AB-123-456789', 'Dacia Logan', 1, 1)");
         run("INSERT INTO client (cod_cli, nom, prenom) VALUES ('P\\0001', 'BENALI', 'AMINE'), "
@@ -187,9 +188,7 @@ private slots:
     void theContractTakesTheBookingsPlace() {
         QFETCH(bool, deleteFails);
         if (deleteFails)
-            run("CREATE TRIGGER refuse BEFORE DELETE ON reservation BEGIN SELECT RAISE(ABORT, 'disque "
-                "plein'); "
-                "END");
+            QVERIFY(testing::refuseWrites(*base_, "reservation", "DELETE"));
         contracts::ContractDraft draft;
         draft.number = "26/00010";
         draft.vehicle = "16-123-45";

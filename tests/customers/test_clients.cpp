@@ -2,8 +2,10 @@
 // deleting with contracts and reservations, the open-contract check, the printed contract list.
 #include "customers/clients.h"
 #include "customers/companies.h"
+#include "store/dialect.h"
 #include "support/helpers.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,9 +73,10 @@ class TestClients : public QObject {
         return run(
             QString("INSERT INTO %1 (cod_cont, mate, %2, kelo_dem, kelo_arr, Tot_loc, mon_loc, mont_rota, "
                     "jou_deb, jou_fin, joure, lie_deb, lie_fin) "
-                    "VALUES (?, ?, ?, 1000, ?, ?, ?, ?, ?, date(?, '+5 days'), 5, 'ORAN', 'ALGER')")
+                    "VALUES (?, ?, ?, 1000, ?, ?, ?, ?, ?, ?, 5, 'ORAN', 'ALGER')")
                 .arg(company ? "contrat_soc" : "CONTRAT_CLI", company ? "cod_soc" : "cod_cli"),
-            {number, mate, customer, keloArr, total, total / 5, late, start, start});
+            {number, mate, customer, keloArr, total, total / 5, late, start,
+             QDate::fromString(start, Qt::ISODate).addDays(5).toString(Qt::ISODate)});
     }
 
 private slots:
@@ -81,7 +84,7 @@ private slots:
         folder_ = new testing::TempWorkspace;
         folder_->installTemplates();
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
     }
 
     void cleanup() {
@@ -120,11 +123,12 @@ private slots:
         for (const QString& number : existing) {
             if (const auto match = range.match(number); match.hasMatch()) {
                 const bool company = match.captured(1).startsWith('S');
-                QVERIFY(
-                    run(QString("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                "INSERT INTO %1 (%2) SELECT ? || substr('000' || i, -4) FROM n")
-                            .arg(company ? "Societe" : "client", company ? "cod_soc" : "cod_cli"),
-                        {match.captured(2).toInt(), match.captured(3).toInt(), match.captured(1)}));
+                QVERIFY(run(
+                    QString("WITH RECURSIVE n(i) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < ?) INSERT INTO %1 (%2) SELECT CAST(? AS TEXT) || %3 FROM n")
+                        .arg(company ? "Societe" : "client", company ? "cod_soc" : "cod_cli",
+                             store::dialect::zeroPadded("i", 4)),
+                    {match.captured(2).toInt(), match.captured(3).toInt(), match.captured(1)}));
             } else {
                 QVERIFY(addCustomer(number));
             }
@@ -349,9 +353,7 @@ private slots:
         for (const QString& who : {gone, gone, gone, kept})
             QVERIFY(run("INSERT INTO reservation (mate, cod_cli) VALUES ('BACK', ?)", {who}));
         if (failing)
-            QVERIFY(
-                run("CREATE TRIGGER disk_full BEFORE UPDATE ON vehicule BEGIN SELECT RAISE(ABORT, 'disque "
-                    "plein'); END"));
+            QVERIFY(testing::refuseWrites(*base_, "vehicule", "UPDATE"));
 
         const QString table = customers->table(), key = customers->keyColumn();
         const QString contracts = customers->contractTable();

@@ -5,6 +5,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QtTest>
 
@@ -42,7 +43,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         screen_ = new DriverFile(*base_);
         probe_.setScreen(screen_);
         screen_->show();

@@ -9,6 +9,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QtTest>
 
@@ -29,7 +30,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         run("INSERT INTO client (cod_cli, nom, prenom) VALUES ('P\\0001', 'BENALI', 'AMINE')");
         run("INSERT INTO Societe (cod_soc, nom_soc) VALUES ('S\\0001', 'SONATRACH')");
     }

@@ -9,6 +9,7 @@
 #include "support/screen_probe.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 #include "widgets/record_grid.h"
 
 #include <QSqlDriver>
@@ -45,7 +46,7 @@ private slots:
         prompter_ = new testing::ScriptedPrompter;
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
     }
 
     void cleanup() {
@@ -148,6 +149,8 @@ private slots:
     // columns stored before the photo. Counted in pages SQLite had to read from the file, the cache emptied
     // first.
     void countsSkipPhotos() {
+        if (testing::testedEngine == store::Engine::Postgres)
+            QSKIP("Counts SQLite's own page reads of a file base");
         const QByteArray photo(3 * 1024 * 1024, 'J');
         for (const char* mate : {"A", "B"}) {
             QSqlQuery insert(base_->database());

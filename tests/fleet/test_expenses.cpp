@@ -7,6 +7,7 @@
 #include "support/helpers.h"
 #include "support/screen_probe.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -69,7 +70,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         testing::execute(*base_, "INSERT INTO vehicule (mate, mode) VALUES ('16-123-45', 'Renault Symbol'), "
                                  "('31-777-16', 'Peugeot 208')");
         testing::execute(*base_,

@@ -1,6 +1,7 @@
 // The vehicle rules: next-due mileages, periods, registrations kept unique and carried when they change.
 #include "fleet/vehicles.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,7 +40,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
     }
 
     void cleanup() {
@@ -203,8 +204,7 @@ private slots:
         exec(*base_, "INSERT INTO CONTRAT_CLI (cod_cont, mate) VALUES ('26/00001', 'AB-123')");
         exec(*base_, "INSERT INTO Voiture_consomation (cod_mat) VALUES ('AB-123')");
         // The last table refuses the change: the vehicle and the contracts must stay as they were.
-        exec(*base_, "CREATE TRIGGER refuse BEFORE UPDATE ON Voiture_consomation BEGIN "
-                     "SELECT RAISE(ABORT, 'disque plein'); END");
+        QVERIFY(testing::refuseWrites(*base_, "Voiture_consomation", "UPDATE"));
         Record v = named("AB-124");
         v.insert("coul", "Rouge");
         const QString problem = registry.save(v, "AB-123").message;

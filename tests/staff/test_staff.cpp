@@ -11,6 +11,7 @@
 #include "staff/users.h"
 #include "store/table.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -88,7 +89,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
         run(*base_, "INSERT INTO vehicule (mate, mode, choix, despo, c_kelo_act) VALUES "
                     "('16-123-45', 'Renault Symbol', 1, 1, 45200)");
         run(*base_, "INSERT INTO client (cod_cli, nom, prenom) VALUES ('P\\0001', 'بن علي', 'أمين')");
@@ -115,15 +116,16 @@ private slots:
         QVERIFY(!hash.contains(password));
         // Nor does the journal keep the hash.
         QSqlQuery journal(base_->database());
-        QVERIFY(journal.exec("SELECT coalesce(avant, '') || coalesce(apres, '') FROM journal"));
+        QVERIFY(journal.exec("SELECT coalesce(avant, '') || coalesce(apres, ''), tabl, apres FROM journal"));
+        int withheld = 0;
         while (journal.next()) {
             QVERIFY(!journal.value(0).toString().contains("argon2"));
             QVERIFY(!journal.value(0).toString().contains(password));
+            const QJsonObject added = QJsonDocument::fromJson(journal.value(2).toString().toUtf8()).object();
+            if (journal.value(1).toString() == "utilisateur" && added.value("mot_passe") == "***")
+                ++withheld;
         }
-        QCOMPARE(valueOf(*base_, "SELECT count(*) FROM journal WHERE tabl = 'utilisateur' AND apres LIKE "
-                                 "'%\"mot_passe\":\"***\"%'")
-                     .toInt(),
-                 2);
+        QCOMPARE(withheld, 2);
     }
 
     void badUsers_data() {
@@ -373,7 +375,7 @@ private slots:
             "('2026-12-02T11:00:00', 'Nadia', 'client', 'P\\0002', 0, NULL, '{}'), "
             "('2026-12-03T08:00:00', 'Nadia', 'reservation', '16-123-45 · 2026-12-20', 2, '{}', NULL)");
         staff::JournalList list(*base_);
-        const store::Filter filter = staff::JournalList::filterOf({from, to, user, table, key});
+        const store::Filter filter = list.filterOf({from, to, user, table, key});
         QCOMPARE(list.totals(filter).count, keys.size());
         QSqlQuery page = list.page(filter, 0, 10, false, keys.size(), {});
         QStringList actual;
@@ -390,6 +392,8 @@ private slots:
     // The scheduled archive runs as the system's task, with no sign-in, and the archive carries the users and
     // the journal.
     void theScheduledArchiveCarriesUsersAndJournal() {
+        if (testing::testedEngine == store::Engine::Postgres)
+            QSKIP("Archives a base kept in a file");
         addManagerAndAgent();
         const qint64 journalRows = lastJournalRow();
         QVERIFY(journalRows >= 2);

@@ -3,7 +3,9 @@
 #include "reports/tabulation.h"
 #include "store/column.h"
 #include "store/table.h"
+#include "support/screen_probe.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 
 #include <QtTest>
 
@@ -13,8 +15,8 @@ using store::Shown;
 namespace {
 
 // A scratch table with one column of each way of reading, and the rows the searches look through.
-const char* const scratch = "CREATE TEMP TABLE scratch (id INTEGER, d TEXT, m REAL, dn INTEGER, tt INTEGER, "
-                            "w REAL, name TEXT)";
+const char* const scratch = "CREATE TEMP TABLE scratch (id INTEGER, d TEXT, m DOUBLE PRECISION, dn INTEGER, "
+                            "tt INTEGER, w DOUBLE PRECISION, name TEXT)";
 const char* const rows = "INSERT INTO scratch VALUES "
                          "(1, '2026-12-25', 1234.5, 2500, 12345678, 5, 'أَمين بن علي'),"
                          "(2, '2025-01-07', 99.99, 1500000, 10000, 12, 'Hélène O''Hara'),"
@@ -39,9 +41,9 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
-        QVERIFY(store::runBound(*base_, scratch, {}).isActive());
-        QVERIFY(store::runBound(*base_, rows, {}).isActive());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
+        testing::execute(*base_, scratch);
+        testing::execute(*base_, rows);
     }
 
     void cleanup() {

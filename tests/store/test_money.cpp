@@ -5,6 +5,7 @@
 #include "store/table.h"
 #include "support/screen_probe.h"
 #include "support/temp_workspace.h"
+#include "support/test_engine.h"
 #include "widgets/field_panel.h"
 #include "widgets/number_field.h"
 
@@ -47,7 +48,7 @@ private slots:
     void init() {
         folder_ = new testing::TempWorkspace;
         base_ = new store::Base;
-        QCOMPARE(base_->open(folder_->addBase("Oran")), QString());
+        TAVORIN_OPEN_FRESH_BASE(*base_, *folder_, "Oran");
     }
 
     void cleanup() {
@@ -157,7 +158,8 @@ private slots:
         QVERIFY2(!problem, qPrintable(problem.message));
         const QVariant kept =
             testing::valueOf(*base_, QString("SELECT %1 FROM %2").arg(column, dinars ? "Facture" : "Charge"));
-        QCOMPARE(kept.typeId(), QMetaType::LongLong);
+        // A whole number, never a real one (each engine's driver names its integers its own way).
+        QVERIFY2(kept.typeId() != QMetaType::Double && kept.typeId() != QMetaType::QString, kept.typeName());
         QCOMPARE(kept.toLongLong(), stored.toLongLong());
         const auto loaded = table.load(dinars ? QVariant("26/0001").toString() : QString("1"));
         QVERIFY(loaded);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 namespace testing {
@@ -39,6 +40,20 @@ QVariant valueOf(const store::Base& base, const QString& sql, const QVariantList
     if (!query.exec())
         qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
     return query.next() ? query.value(0) : QVariant();
+}
+
+QString rowsAsText(const store::Base& base, const QString& sql, const QString& between) {
+    QSqlQuery query(base.database());
+    if (!query.exec(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << (query.isNull(i) ? QStringLiteral("-") : query.value(i).toString());
+        rows << values.join(QLatin1Char(' '));
+    }
+    return rows.join(between);
 }
 
 void execute(const store::Base& base, const QString& sql) {

@@ -38,6 +38,9 @@ private:
 
 // The first value of the first row `sql` gives on the base (null when it gives none).
 QVariant valueOf(const store::Base& base, const QString& sql, const QVariantList& bound = {});
+// The rows `sql` gives, each value as Qt writes it ("-" for none), values joined by a space and rows by
+// `between`: what a test compares, alike on both engines.
+QString rowsAsText(const store::Base& base, const QString& sql, const QString& between);
 // Runs a statement on the base, failing the test if it fails.
 void execute(const store::Base& base, const QString& sql);
 

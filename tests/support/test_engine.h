@@ -14,6 +14,11 @@ namespace testing {
 QString serverMissing();
 // Opens in `base` a new empty base made on the test program's server; the problem, empty on success.
 QString openServerBase(store::Base& base);
+// Makes every `operation` (INSERT, UPDATE or DELETE) on `table` of the open base fail, as a full disk would,
+// in the words of the base's engine; false when the trigger could not be made.
+bool refuseWrites(const store::Base& base, const QString& table, const QString& operation);
+// Takes that trigger away.
+bool stopRefusing(const store::Base& base, const QString& table);
 
 #ifdef TAVORIN_TEST_ON_SERVER
 constexpr store::Engine testedEngine = store::Engine::Postgres;

@@ -301,7 +301,9 @@ const QString listFields = u"SELECT NUM_CHA, "_s + numberShown(u"NUM_CHA"_s) +
 } // namespace
 
 QSqlQuery ChargeList::rows(const store::Filter& filter) const {
-    return store::runBound(base_, listFields + filter.whereClause() + u" ORDER BY DAT_charg, rowid"_s,
+    return store::runBound(base_,
+                           listFields + filter.whereClause() + u" ORDER BY "_s +
+                               store::dialect::orderBy(base_.engine(), u"DAT_charg"_s) + u", rowid"_s,
                            filter.values, true);
 }
 
@@ -314,7 +316,8 @@ QSqlQuery ChargeList::page(const store::Filter& filter, int offset, int limit, b
     return store::runBound(
         base_,
         listFields + filter.whereClause() +
-            (fromEnd ? u" ORDER BY DAT_charg DESC, rowid DESC"_s : u" ORDER BY DAT_charg, rowid"_s) +
+            u" ORDER BY %1, rowid%2"_s.arg(store::dialect::orderBy(base_.engine(), u"DAT_charg"_s, fromEnd),
+                                           fromEnd ? u" DESC"_s : QString()) +
             u" LIMIT ? OFFSET ?"_s,
         filter.values + QVariantList{limit, offset});
 }

@@ -104,7 +104,10 @@ store::Problem Proforma::storeLine(ProformaLine& line) {
     QSqlQuery query =
         line.id == 0
             ? store::runBound(
-                  base_, QStringLiteral("INSERT INTO Facure_pro (mate, qtt, PU, jeur) VALUES (?, ?, ?, ?)"),
+                  // RETURNING, which both engines know: a server gives no last insert id of its own.
+                  base_,
+                  QStringLiteral(
+                      "INSERT INTO Facure_pro (mate, qtt, PU, jeur) VALUES (?, ?, ?, ?) RETURNING rowid"),
                   {vehicle, line.quantity, line.unitPrice / 100, line.days})
             : store::runBound(
                   base_,
@@ -112,7 +115,8 @@ store::Problem Proforma::storeLine(ProformaLine& line) {
                   {vehicle, line.quantity, line.unitPrice / 100, line.days, line.id});
     if (query.lastError().isValid())
         return failed(QT_TRANSLATE_NOOP("store::Table", "L'enregistrement a échoué : %1"), query.lastError());
-    const qint64 id = line.id == 0 ? query.lastInsertId().toLongLong() : line.id;
+    const qint64 id = line.id == 0 ? (query.next() ? query.value(0).toLongLong() : 0) : line.id;
+    query.finish(); // the statement is done: SQLite commits no write while one runs
     write.touches(linesTable);
     if (!write.commit())
         return store::Problem::of(store::Table::tr("L'enregistrement a échoué : %1").arg(write.error()));

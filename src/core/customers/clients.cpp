@@ -224,8 +224,10 @@ QSqlQuery CustomerFile::contractsQuery(const QString& number, const Filter& filt
 }
 
 ContractTotals CustomerFile::contractTotals(const QString& number, const Filter& filter) const {
-    QString sql = QStringLiteral("SELECT count(*), total(Tot_loc), total(mont_rota) FROM %1 WHERE %2 = ?")
-                      .arg(kind_.contractTable, keyColumn());
+    QString sql =
+        QStringLiteral(
+            "SELECT count(*), coalesce(sum(Tot_loc), 0), coalesce(sum(mont_rota), 0) FROM %1 WHERE %2 = ?")
+            .arg(kind_.contractTable, keyColumn());
     QVariantList values{number};
     if (!filter.isEmpty()) {
         sql += QStringLiteral(" AND ") + filter.where;

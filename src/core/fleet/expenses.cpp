@@ -4,6 +4,7 @@
 
 #include "customers/agency.h"
 #include "reports/tabulation.h"
+#include "store/dialect.h"
 #include "store/formats.h"
 #include "store/schema.h"
 
@@ -287,9 +288,10 @@ const QString listFields =
 } // namespace
 
 QSqlQuery ExpenseList::rows(const store::Filter& filter) const {
-    return store::runBound(
-        base_, listFields + expensesWithVehicle + filter.whereClause() + u" ORDER BY e.dat_con, e.rowid"_s,
-        filter.values, true);
+    return store::runBound(base_,
+                           listFields + expensesWithVehicle + filter.whereClause() + u" ORDER BY "_s +
+                               store::dialect::orderBy(base_.engine(), u"e.dat_con"_s) + u", e.rowid"_s,
+                           filter.values, true);
 }
 
 // By date in the order of the index on dat_con (which holds the rowid too): a page is a walk of the index
@@ -301,7 +303,8 @@ QSqlQuery ExpenseList::page(const store::Filter& filter, int offset, int limit, 
     return store::runBound(
         base_,
         listFields + expensesWithVehicle + filter.whereClause() +
-            (fromEnd ? u" ORDER BY e.dat_con DESC, e.rowid DESC"_s : u" ORDER BY e.dat_con, e.rowid"_s) +
+            u" ORDER BY %1, e.rowid%2"_s.arg(store::dialect::orderBy(base_.engine(), u"e.dat_con"_s, fromEnd),
+                                             fromEnd ? u" DESC"_s : QString()) +
             u" LIMIT ? OFFSET ?"_s,
         filter.values + QVariantList{limit, offset});
 }

@@ -85,7 +85,8 @@ int VehicleRegistry::count() const {
 bool VehicleRegistry::isTaken(const QString& mate, const QString& except) const {
     const QVariant other = except.isEmpty() ? QVariant() : QVariant(except);
     QSqlQuery query = store::runBound(
-        base_, QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND (? IS NULL OR mate <> ?)"),
+        base_,
+        QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND (CAST(? AS TEXT) IS NULL OR mate <> ?)"),
         {mate, other, other});
     return query.next();
 }

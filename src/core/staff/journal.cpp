@@ -1,5 +1,6 @@
 #include "staff/journal.h"
 
+#include "store/dialect.h"
 #include "store/schema.h"
 #include "store/table.h"
 
@@ -116,7 +117,7 @@ QList<store::Column> JournalList::columns() const {
     };
 }
 
-store::Filter JournalList::filterOf(const JournalFilter& filter) {
+store::Filter JournalList::filterOf(const JournalFilter& filter) const {
     QStringList conditions;
     store::Filter result;
     if (filter.from.isValid()) {
@@ -141,7 +142,7 @@ store::Filter JournalList::filterOf(const JournalFilter& filter) {
         // The key itself, or the first part of a key of several parts; what is typed is never a pattern.
         QString prefix = key + u" · "_s;
         prefix.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
-        conditions << u"(j.cle = ? OR j.cle LIKE ? ESCAPE '\\')"_s;
+        conditions << u"(j.cle = ? OR %1)"_s.arg(store::dialect::like(base_.engine(), u"j.cle"_s));
         result.values << key << prefix + u'%';
     }
     result.where = conditions.join(u" AND "_s);

@@ -62,7 +62,7 @@ public:
     std::optional<int> position(const QVariant& key, const store::Filter& filter, int count) const override;
 
     // The SQL condition of the screen's filter.
-    static store::Filter filterOf(const JournalFilter& filter);
+    store::Filter filterOf(const JournalFilter& filter) const;
     std::optional<JournalEntry> entry(qint64 number) const;
     // Every entry the filter keeps, newest first, for the printed journal; at most `limit`.
     QList<JournalEntry> entries(const JournalFilter& filter, int limit) const;

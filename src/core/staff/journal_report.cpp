@@ -32,7 +32,7 @@ QString JournalReport::nothingToPrint() {
 std::optional<reports::Report> JournalReport::printed(const JournalFilter& filter, const QDate& printedOn,
                                                       QString* problem) const {
     const JournalList list(base_);
-    const int count = list.totals(JournalList::filterOf(filter)).count;
+    const int count = list.totals(list.filterOf(filter)).count;
     if (count == 0 || count > limit) {
         if (problem)
             *problem = count == 0 ? nothingToPrint() : tooMany(count);

@@ -42,6 +42,20 @@ QString zeroPadded(const QString& number, int width) {
     return cases + QStringLiteral(" ELSE CAST((%1) AS TEXT) END").arg(number);
 }
 
+QString orderBy(Engine engine, const QString& column, bool descending) {
+    if (engine == Engine::Postgres)
+        return column + (descending ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
+    return descending ? column + QStringLiteral(" DESC") : column;
+}
+
+QString like(Engine engine, const QString& text) {
+    // SQLite's LIKE ignores the case of ASCII letters; a server's key columns refuse LIKE under their
+    // collation, and ILIKE ignores the case of every letter.
+    if (engine == Engine::Postgres)
+        return QStringLiteral("%1 ILIKE ? ESCAPE '\\'").arg(bytes(engine, text));
+    return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(text);
+}
+
 QString joinInOrder(Engine engine) {
     return engine == Engine::Postgres ? QStringLiteral(" JOIN ") : QStringLiteral(" CROSS JOIN ");
 }

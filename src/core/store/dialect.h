@@ -32,6 +32,11 @@ QString wholeDaysFromTo(Engine engine, const QString& from, const QString& to);
 // " CROSS JOIN ", which SQLite joins in the order written (the few rows a search keeps first), or the plain
 // join of an engine that orders joins by itself: followed by a table and its ON.
 QString joinInOrder(Engine engine);
+// `column` in an ORDER BY, rows without a value first (SQLite's order, which a server reverses by itself),
+// or last when `descending`.
+QString orderBy(Engine engine, const QString& column, bool descending = false);
+// Whether `text` is like the pattern bound to its "?", whatever the case, "\\" escaping "%" and "_".
+QString like(Engine engine, const QString& text);
 // `text` compared byte by byte, as SQLite compares an expression: a server base's key columns ignore case,
 // and its indexes of such an expression are written so.
 QString bytes(Engine engine, const QString& text);

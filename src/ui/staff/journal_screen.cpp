@@ -160,7 +160,7 @@ JournalFilter JournalScreen::filter() const {
 }
 
 void JournalScreen::applyFilter() {
-    list_->setCondition(JournalList::filterOf(filter()));
+    list_->setCondition(listing_.filterOf(filter()));
 }
 
 void JournalScreen::showFocused() {
