@@ -29,6 +29,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using contracts::ContractDraft;
 using contracts::Contracts;
 using contracts::Kind;
@@ -355,6 +358,57 @@ private slots:
             contracts.save(third).message,
             QString("Le véhicule 16-123-45 n'est plus disponible : un autre contrat l'a loué entre-temps."));
         QCOMPARE(value("SELECT count(*) FROM CONTRAT_CLI").toInt(), 1);
+    }
+
+    // Two counters renting one vehicle at once: the second save, made while the first is being written,
+    // waits for it and is refused; the vehicle is out once, with one contract.
+    void twoCountersRentOneVehicle() {
+        {
+            store::Transaction first(*base_);
+            QVERIFY(first.isActive());
+            run("UPDATE vehicule SET despo = 0 WHERE mate = '16-123-45'");
+            run("INSERT INTO CONTRAT_CLI (cod_cont, mate, cod_cli, kelo_arr) VALUES ('23/00001', "
+                "'16-123-45', "
+                "'P\\0001', 0)");
+            QString refused;
+            std::atomic<bool> saving = false;
+            const QString path = base_->filePath(), service = base_->service();
+            std::thread other([&] {
+                store::Base counter;
+                const QString opened = service.isEmpty() ? counter.open(path) : counter.openServer(service);
+                if (!opened.isEmpty()) {
+                    refused = "not opened: " + opened;
+                    return;
+                }
+                ContractDraft draft = newContract();
+                draft.number = "23/00002";
+                saving = true;
+                refused = Contracts(counter, Kind::Individual).save(draft).message;
+            });
+            // Until the other counter is inside its save: on a server, waiting for the vehicle's row.
+            QDeadlineTimer deadline(10000);
+            while (!saving && !deadline.hasExpired())
+                QThread::msleep(10);
+            if (base_->engine() == store::Engine::Postgres) {
+                QSqlDatabase watcher = QSqlDatabase::cloneDatabase(base_->database(), "watcher");
+                QVERIFY(watcher.open());
+                QSqlQuery waiting(watcher);
+                while (
+                    !deadline.hasExpired() &&
+                    !(waiting.exec("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") &&
+                      waiting.next() && waiting.value(0).toInt() > 0))
+                    QThread::msleep(10);
+                QVERIFY(!deadline.hasExpired());
+                watcher.close();
+                watcher = QSqlDatabase();
+                QSqlDatabase::removeDatabase("watcher");
+            }
+            QVERIFY(first.commit());
+            other.join();
+            QVERIFY2(!refused.isEmpty() && !refused.startsWith("not opened"), qPrintable(refused));
+        }
+        QCOMPARE(value("SELECT count(*) FROM CONTRAT_CLI WHERE mate = '16-123-45'").toInt(), 1);
+        QCOMPARE(value("SELECT cod_cont FROM CONTRAT_CLI").toString(), QString("23/00001"));
     }
 
     void saveRefusesWrongFields_data() {

@@ -435,8 +435,11 @@ store::Problem Contracts::save(const ContractDraft& draft) {
         if (exists(draft.number))
             return store::Problem::of(
                 tr("Le contrat N° %1 existe déjà : un autre contrat a pris ce numéro.").arg(draft.number));
+        // Held until the commit: a second counter renting the same vehicle waits, then finds it out.
         QSqlQuery vehicle = store::runBound(
-            base_, QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND despo = 1 AND choix = 1"),
+            base_,
+            QStringLiteral("SELECT 1 FROM vehicule WHERE mate = ? AND despo = 1 AND choix = 1") +
+                store::dialect::lockingRead(base_.engine()),
             {draft.vehicle});
         if (!vehicle.next())
             return store::Problem::of(

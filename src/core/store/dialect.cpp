@@ -56,6 +56,10 @@ QString like(Engine engine, const QString& text) {
     return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(text);
 }
 
+QString lockingRead(Engine engine) {
+    return engine == Engine::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QString joinInOrder(Engine engine) {
     return engine == Engine::Postgres ? QStringLiteral(" JOIN ") : QStringLiteral(" CROSS JOIN ");
 }

@@ -37,6 +37,9 @@ QString joinInOrder(Engine engine);
 QString orderBy(Engine engine, const QString& column, bool descending = false);
 // Whether `text` is like the pattern bound to its "?", whatever the case, "\\" escaping "%" and "_".
 QString like(Engine engine, const QString& text);
+// What ends a SELECT inside a write that must keep the rows it read from any other write until it commits:
+// a server's row lock; nothing on SQLite, where one write at a time holds the whole base.
+QString lockingRead(Engine engine);
 // `text` compared byte by byte, as SQLite compares an expression: a server base's key columns ignore case,
 // and its indexes of such an expression are written so.
 QString bytes(Engine engine, const QString& text);
