@@ -71,6 +71,17 @@ class TestServerBase : public QObject {
         return problem.isEmpty() ? service : QString();
     }
 
+    // Opens in `base` a new base made on the server; the problem, empty on success. Its service goes to
+    // `service` when asked.
+    QString openNewBase(store::Base& base, QString* service = nullptr) {
+        const QString made = newBase();
+        if (made.isEmpty())
+            return QStringLiteral("no base made: ") + server_.problem();
+        if (service)
+            *service = made;
+        return base.openServer(made);
+    }
+
 private slots:
     void initTestCase() { TAVORIN_START_POSTGRES(server_); }
 
@@ -178,10 +189,8 @@ private slots:
     // Every row written leaves its journal row in the same transaction, signed by who works: the key, the
     // whole row added or removed, only what changed, a photo by its size, a password never.
     void writesKeepTheirJournal() {
-        const QString service = newBase();
-        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
         store::Base base;
-        QCOMPARE(base.openServer(service), QString());
+        QCOMPARE(openNewBase(base), QString());
         base.setActor({"Amina", true});
         const QString before = QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
 
@@ -253,10 +262,8 @@ private slots:
     // The searches fold on the server as on a file: every character of the first plane and a few beyond,
     // each compared with the program's own folding.
     void foldsAsTheSearchesDo() {
-        const QString service = newBase();
-        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
         store::Base base;
-        QCOMPARE(base.openServer(service), QString());
+        QCOMPARE(openNewBase(base), QString());
         QSqlQuery query(base.database());
         QVERIFY(query.prepare("SELECT fold(?)"));
         QStringList differences;
@@ -443,10 +450,8 @@ private slots:
     void refusedValuesAreTold() {
         QFETCH(QString, sql);
         QFETCH(QString, told);
-        const QString service = newBase();
-        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
         store::Base base;
-        QCOMPARE(base.openServer(service), QString());
+        QCOMPARE(openNewBase(base), QString());
         QCOMPARE(write(base, "INSERT INTO client (cod_cli, nom) VALUES ('K0', 'Premier')"), QString());
         QCOMPARE(write(base, sql), told);
         QCOMPARE(valueOf(base.database(), "SELECT count(*) FROM client").toInt(), 1);
@@ -455,10 +460,9 @@ private slots:
 
     // The connection lost in the middle of a save: told so, nothing stored; opened again, the base works.
     void aConnectionLostInASave() {
-        const QString service = newBase();
-        QVERIFY2(!service.isEmpty(), qPrintable(server_.problem()));
         store::Base base;
-        QCOMPARE(base.openServer(service), QString());
+        QString service;
+        QCOMPARE(openNewBase(base, &service), QString());
         {
             store::Transaction transaction(base);
             QSqlQuery query(base.database());

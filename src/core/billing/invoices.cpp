@@ -22,13 +22,9 @@ constexpr int largestCount = 32'767;
 // TVA of 19 %: a whole dinar gives 19 centimes of it.
 constexpr qint64 tvaCentimesPerDinar = 19;
 
-QVariantMap rowOf(QSqlQuery& query) {
-    return store::fieldsOf(query);
-}
-
 QVariantMap firstRow(const store::Base& base, const QString& sql, const QString& value) {
     QSqlQuery query = store::runBound(base, sql, {value});
-    return query.next() ? rowOf(query) : QVariantMap();
+    return query.next() ? store::fieldsOf(query) : QVariantMap();
 }
 
 QString paper(qint64 centimes) {
@@ -179,7 +175,7 @@ std::optional<reports::Report> Invoices::printed(const QString& number, const QD
     reports::Report::Dataset lines;
     qint64 sum = 0;
     while (query.next()) {
-        reports::Report::Row line = rowOf(query);
+        reports::Report::Row line = store::fieldsOf(query);
         const qint64 total = line.value(QStringLiteral("total")).toLongLong();
         sum += total;
         line.insert(QStringLiteral("num"), lines.size() + 1);

@@ -52,10 +52,6 @@ QString countOf(Alert alert, store::Engine engine) {
     return QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tableOf(alert), condition(alert, engine));
 }
 
-QVariantMap rowOf(QSqlQuery& query) {
-    return store::fieldsOf(query);
-}
-
 } // namespace
 
 int Alerts::count(Alert alert, const QDate& today) const {
@@ -171,7 +167,7 @@ Alerts::OutOn Alerts::outOn(const QString& registration) const {
             {registration});
         if (!query.next())
             continue;
-        out.contract = rowOf(query);
+        out.contract = store::fieldsOf(query);
         out.several = query.next();
         const QString holder =
             out.contract.value(individual ? QStringLiteral("cod_cli") : QStringLiteral("cod_soc")).toString();
@@ -181,7 +177,7 @@ Alerts::OutOn Alerts::outOn(const QString& registration) const {
                                        : QStringLiteral("SELECT * FROM Societe WHERE cod_soc = ?"),
                             {holder});
         if (owner.next())
-            (individual ? out.client : out.company) = rowOf(owner);
+            (individual ? out.client : out.company) = store::fieldsOf(owner);
         return out;
     }
     return out;

@@ -153,34 +153,31 @@ bool cannotWrite(QSqlDatabase& db) {
 
 QString create(QSqlDatabase& db, const QString& service) {
     QSqlQuery query(db);
+    const auto failed = [&] {
+        const QString why = explain(query.lastError());
+        query.exec(QStringLiteral("ROLLBACK")); // nothing to undo before BEGIN: refused, harmless
+        return Tr::tr("La base %1 du serveur n'a pas pu être créée : %2").arg(service, why);
+    };
     // Empty: no table, function or collation of anyone's in the schema the tables would go to.
     if (!query.exec(QStringLiteral(
             "SELECT (SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema()) "
             "+ (SELECT count(*) FROM pg_proc WHERE pronamespace = current_schema()::regnamespace) "
             "+ (SELECT count(*) FROM pg_collation WHERE collnamespace = current_schema()::regnamespace)")) ||
         !query.next())
-        return Tr::tr("La base %1 du serveur n'a pas pu être créée : %2")
-            .arg(service, explain(query.lastError()));
+        return failed();
     if (query.value(0).toInt() > 0)
         return Tr::tr("La base %1 du serveur n'est pas vide : les tables d'une nouvelle base ne peuvent être "
                       "créées que dans une base vide.")
             .arg(service);
     if (!query.exec(QStringLiteral("BEGIN")))
-        return Tr::tr("La base %1 du serveur n'a pas pu être créée : %2")
-            .arg(service, explain(query.lastError()));
+        return failed();
     for (const QString& statement :
          schema::statementsOf(schema::postgresSql()) + schema::postgresSearch() + schema::postgresJournal()) {
-        if (!query.exec(statement)) {
-            const QString why = explain(query.lastError());
-            query.exec(QStringLiteral("ROLLBACK"));
-            return Tr::tr("La base %1 du serveur n'a pas pu être créée : %2").arg(service, why);
-        }
+        if (!query.exec(statement))
+            return failed();
     }
-    if (!query.exec(QStringLiteral("COMMIT"))) {
-        const QString why = explain(query.lastError());
-        query.exec(QStringLiteral("ROLLBACK"));
-        return Tr::tr("La base %1 du serveur n'a pas pu être créée : %2").arg(service, why);
-    }
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return failed();
     return {};
 }
 
